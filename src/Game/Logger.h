@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Ticks.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+
+namespace Brisko {
+
+/// A game log that cannot be created, written or closed; the message names the file and the reason.
+class LogError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Writes the log of one game to ./save: version and map lines, one line per event, then either the
+/// result with its digest or an abort line.
+class Logger {
+public:
+    /// Creates ./save and a new log file, and writes the VER and INIT lines. Throws LogError.
+    Logger(std::uint32_t width, std::span<const std::int8_t> cells);
+    ~Logger();
+    Logger(const Logger&) = delete;
+    Logger& operator=(const Logger&) = delete;
+
+    /// Appends one line; the line has reached the operating system when this returns. Throws LogError.
+    void Log(Ticks elapsed, const QString& tag, const QString& message);
+    /// Writes the RESULT line and the END digest; the log is finished afterwards. Throws LogError.
+    void Close(Ticks elapsed, const QString& result);
+    /// Abandons an open log: an ABORT text, or the file is deleted when it holds only VER and INIT.
+    /// A finished or abandoned log is left as it is.
+    void Terminate(Ticks elapsed, bool windowClosed);
+
+    /// "Brisko v" and the program's four-part version.
+    static const QString& VersionText();
+    /// The log file's path relative to the working directory.
+    const QString& Path() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "DifficultyMode.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace Brisko::Configs {
+
+/// The player's settings, kept in Brisko.bcfg.
+class Config {
+public:
+    DifficultyMode Difficulty = DifficultyMode::Easy;
+    std::uint32_t Width = 10;
+    std::uint32_t Height = 10;
+    std::uint32_t Count = 25;
+    bool LogEnabled = true;
+
+    /// The settings in the file, or none when it is missing, unreadable or holds null. Never throws.
+    static std::optional<Config> Load(const QString& path);
+    /// Replaces the file with the settings; false when that failed, and the old file then stays.
+    /// Never throws.
+    static bool Save(const Config& config, const QString& path);
+};
+
+}
