@@ -2,13 +2,19 @@
 
 #include "Block.h"
 #include "MineSweeperState.h"
+#include "Neighborhood.h"
+#include "Stopwatch.h"
 #include "Ticks.h"
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Brisko {
@@ -23,7 +29,12 @@ class MineSweeper : public QObject {
     Q_PROPERTY(std::int32_t ElapsedSeconds READ ElapsedSeconds NOTIFY ElapsedSecondsChanged)
 
 public:
+    /// A uniform integer in [0, bound).
+    using RandomSource = std::function<std::uint32_t(std::uint32_t bound)>;
+
     explicit MineSweeper(QObject* parent = nullptr);
+    /// For tests: mines laid from the given draws, time read from the given clock.
+    MineSweeper(RandomSource random, Stopwatch::Clock clock, QObject* parent = nullptr);
     ~MineSweeper() override;
 
     /// The cells of the current board, row-major; replaced by every CreateMap.
@@ -43,6 +54,11 @@ public:
     /// and plays without a log).
     bool CreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log);
 
+    /// The in-board neighbours of the cell at index, in the order a chord or a flood uncovers them.
+    std::vector<Block*> GetNeighbors(std::int32_t index) const;
+    /// The cell at y * Width + x; throws std::out_of_range when that index is outside the board.
+    Block& GetBlock(std::int32_t x, std::int32_t y) const;
+
     /// The player's moves (depth 0, isAuto false). A LogError thrown from them leaves the move
     /// complete and the game without a log.
     bool Flip(Block& cell, std::int32_t depth);
@@ -52,13 +68,67 @@ public:
     /// Stops the clock and abandons an unfinished log.
     void Dispose();
 
+    /// Largest board, in cells, that CreateMap accepts (4096 x 4096): a cell costs about 200 bytes
+    /// (its Block and its place in the mine grid), and a new board is built while the previous one
+    /// still exists, so the largest board peaks near 7 GiB and leaves a 24 GiB machine room for the
+    /// board view and the rest of the program.
+    static constexpr std::uint64_t MaxCells = 4096 * 4096;
+
+public Q_SLOTS:
+    /// Copies the clock's whole seconds into ElapsedSeconds; the timer runs it every 250 ms.
+    void OnTimerTick();
+
 Q_SIGNALS:
     void CurrentMineCountChanged(std::int32_t count);
     void StateChanged(Brisko::MineSweeperState state);
     void ElapsedSecondsChanged(std::int32_t seconds);
 
 private:
-    // The implementation adds its members and the steps named for board creation and the moves.
+    using MineGrid = std::vector<std::int8_t>;
+
+    MineGrid AllocateMines(std::uint32_t width, std::uint32_t height, std::uint32_t count) const;
+    Position GetRandomPosition(std::uint32_t width, std::uint32_t height) const;
+    static void CalculateBlocks(MineGrid& grid, std::uint32_t width, std::uint32_t height);
+    std::exception_ptr ReplaceLog(std::uint32_t width, const MineGrid& cells, bool log);
+
+    bool FlipCell(Block& cell, std::int32_t depth);
+    bool SweepCell(Block& cell, bool isAuto, std::int32_t depth);
+    void Start();
+    void Reveal(Block& cell);
+    void Flood(const Block& empty);
+    bool CheckWin() const;
+    bool EndGame(MineSweeperState state, const QString& result);
+    void Win();
+    void Doom();
+    bool FinishMove(bool result);
+
+    void LogSuccess(const QString& tag, const Block& cell, const std::optional<QString>& detail = std::nullopt);
+    void LogFailed(const QString& tag, const Block& cell, const QString& reason);
+    void WriteLog(const std::function<void(Logger&)>& write);
+
+    void SetCurrentMineCount(std::int32_t count);
+    void SetState(MineSweeperState state);
+    void SetElapsedSeconds(std::int32_t seconds);
+
+    RandomSource _random;
+    Stopwatch _stopwatch;
+    QTimer _timer;
+    std::vector<std::unique_ptr<Block>> _blocks;
+    std::unique_ptr<Logger> _logger;
+    std::int32_t _currentMineCount = 0;
+    MineSweeperState _state = MineSweeperState::None;
+    std::int32_t _elapsedSeconds = 0;
+    std::uint32_t _width = 0;
+    std::uint32_t _height = 0;
+    std::uint32_t _mineCount = 0;
+    bool _isActive = false;
+    /// Covered safe cells left: the board is complete at zero.
+    std::int64_t _hiddenSafeCount = 0;
+    /// The result of a game that ended during the current move; the log gets it once the move's
+    /// own line is written.
+    std::optional<QString> _pendingResult;
+    /// A log failure during the current move, handed to the caller once the move is complete.
+    std::exception_ptr _logError;
 };
 
 }
