@@ -1,0 +1,282 @@
+#include "Config.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace Brisko::Configs {
+namespace {
+
+const QString FileName = QStringLiteral("Brisko.bcfg");
+const QByteArray DefaultText = R"({"Difficulty":0,"Width":10,"Height":10,"Count":25,"LogEnabled":true})";
+
+// "none", or the five settings in their order, e.g. "0 10 10 25 true".
+std::string Describe(const std::optional<Config>& config)
+{
+    if (!config)
+        return "none";
+    return std::to_string(static_cast<std::int32_t>(config->Difficulty)) + ' ' + std::to_string(config->Width) + ' '
+        + std::to_string(config->Height) + ' ' + std::to_string(config->Count) + ' '
+        + (config->LogEnabled ? "true" : "false");
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray WithMark(QStringConverter::Encoding encoding, const char16_t* text)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(QStringView(text));
+}
+
+QByteArray Nested(int depth)
+{
+    // The settings object is the first level; the arrays make up the rest.
+    return R"({"Other":)" + QByteArray(depth - 1, '[') + QByteArray(depth - 1, ']') + R"(,"Width":20})";
+}
+
+enum class Entry { File, Missing, Directory };
+
+struct LoadCase {
+    const char* name;
+    QByteArray content;
+    const char* expected;
+    Entry entry = Entry::File;
+};
+
+void PrintTo(const LoadCase& given, std::ostream* out)
+{
+    *out << given.name;
+}
+
+std::vector<LoadCase> LoadCases()
+{
+    return {
+        {"MissingFile", {}, "none", Entry::Missing},
+        {"DirectoryOfThatName", {}, "none", Entry::Directory},
+        {"WrittenDefaults", DefaultText, "0 10 10 25 true"},
+        {"EmptyObject", "{}", "0 10 10 25 true"},
+        {"WidthOnly", R"({"Width":20})", "0 20 10 25 true"},
+        {"AllChangedAnyOrderWithWhitespace",
+         " {\r\n\t\"LogEnabled\" : false ,\"Count\":0,\"Height\":1,\"Width\":4294967295, \"Difficulty\":-2147483648}\n",
+         "-2147483648 4294967295 1 0 false"},
+        {"EscapedName", R"({"W\u0069dth":20})", "0 20 10 25 true"},
+        {"DifficultyOutsideMembers", R"({"Difficulty":7})", "7 10 10 25 true"},
+        {"DifficultyLargest", R"({"Difficulty":2147483647})", "2147483647 10 10 25 true"},
+        {"DifficultyMinusZero", R"({"Difficulty":-0,"Width":20})", "0 20 10 25 true"},
+        {"DifficultyName", R"({"Difficulty":"Hard","Width":20})", "none"},
+        {"DifficultyQuotedNumber", R"({"Difficulty":"2"})", "none"},
+        {"DifficultyFraction", R"({"Difficulty":1.0})", "none"},
+        {"DifficultyExponent", R"({"Difficulty":1e0})", "none"},
+        {"DifficultyAboveInt32", R"({"Difficulty":2147483648})", "none"},
+        {"DifficultyBelowInt32", R"({"Difficulty":-2147483649})", "none"},
+        {"WrongCaseSkipped", R"({"difficulty":2,"WIDTH":20})", "0 10 10 25 true"},
+        {"WidthNegative", R"({"Width":-1})", "none"},
+        {"WidthMinusZero", R"({"Width":-0})", "none"},
+        {"WidthAboveUInt32", R"({"Width":4294967296})", "none"},
+        {"WidthBeyond64Bits", R"({"Width":18446744073709551616})", "none"},
+        {"WidthFraction", R"({"Width":1.5})", "none"},
+        {"WidthQuoted", R"({"Width":"20"})", "none"},
+        {"WidthArray", R"({"Width":[20]})", "none"},
+        {"WidthObject", R"({"Width":{}})", "none"},
+        {"HeightNegative", R"({"Height":-5})", "none"},
+        {"CountAboveUInt32", R"({"Count":4294967296})", "none"},
+        {"CountExponent", R"({"Count":2E1})", "none"},
+        {"LogEnabledFalse", R"({"LogEnabled":false})", "0 10 10 25 false"},
+        {"LogEnabledNumber", R"({"LogEnabled":1})", "none"},
+        {"LogEnabledQuoted", R"({"LogEnabled":"true"})", "none"},
+        {"LogEnabledNull", R"({"LogEnabled":null})", "none"},
+        {"DifficultyNull", R"({"Difficulty":null})", "none"},
+        {"CountNull", R"({"Count":null})", "none"},
+        {"NullText", "null", "none"},
+        {"NullTextWithWhitespace", " null\n", "none"},
+        {"EmptyFile", "", "none"},
+        {"WhitespaceOnly", " \t\r\n", "none"},
+        {"LineComment", "// settings\n{}", "none"},
+        {"BlockComment", R"({/* settings */"Width":20})", "none"},
+        {"TrailingCommaInObject", R"({"Width":20,})", "none"},
+        {"TrailingCommaInSkippedArray", R"({"Other":[1,],"Width":20})", "none"},
+        {"TextAfterObject", R"({"Width":20} x)", "none"},
+        {"SecondObject", "{}{}", "none"},
+        {"TopLevelArray", "[]", "none"},
+        {"TopLevelNumber", "5", "none"},
+        {"TopLevelString", R"("settings")", "none"},
+        {"RepeatedMemberLastCounts", R"({"Width":1,"Width":2})", "0 2 10 25 true"},
+        {"RepeatedMemberLastRefused", R"({"Width":1,"Width":"2"})", "none"},
+        {"SkippedMembersOfAnyValue", R"({"a":null,"b":1.5e300,"c":"x","d":-7,"e":[true,{}],"Width":20})",
+         "0 20 10 25 true"},
+        {"SkippedNestedObjectHoldsSettingNames", R"({"Other":{"Width":5,"Count":null,"x":[{"Height":"y"}]},"Width":20})",
+         "0 20 10 25 true"},
+        {"NestedAt64", Nested(64), "0 20 10 25 true"},
+        {"NestedAt65", Nested(65), "none"},
+        {"Utf8Mark", "\xEF\xBB\xBF{\"Width\":20}", "0 20 10 25 true"},
+        {"Utf16LeMark", WithMark(QStringConverter::Utf16LE, u"{\"Width\":20,\"Other\":\"é🚩\"}"), "0 20 10 25 true"},
+        {"Utf16BeMark", WithMark(QStringConverter::Utf16BE, u"{\"Width\":20}"), "0 20 10 25 true"},
+        {"Utf32LeMark", WithMark(QStringConverter::Utf32LE, u"{\"Width\":20,\"Other\":\"🚩\"}"), "0 20 10 25 true"},
+        {"Utf32BeMark", WithMark(QStringConverter::Utf32BE, u"{\"Width\":20}"), "0 20 10 25 true"},
+        {"Utf16WithoutMark", QByteArray("{\0}\0", 4), "none"},
+        {"Utf16OddLength", WithMark(QStringConverter::Utf16LE, u"{}") + 'x', "none"},
+        {"SecondUtf8Mark", "\xEF\xBB\xBF\xEF\xBB\xBF{}", "none"},
+        // A code unit beyond Unicode is no character: Qt's decoder made this one a quote mark.
+        {"Utf32BeyondUnicode",
+         WithMark(QStringConverter::Utf32LE, u"{\"Width\":20,\"Other\":") + QByteArray("\x00\x88\xA1\x00\"\0\0\0}\0\0\0", 12),
+         "none"},
+        // The file is read as text: a byte that is no UTF-8 becomes U+FFFD inside a skipped string.
+        {"InvalidUtf8InSkippedString", "{\"Other\":\"\xFF\",\"Width\":20}", "0 20 10 25 true"},
+    };
+}
+
+class ConfigLoadTest : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(ConfigLoadTest, ReadsOnlyValidSettings)
+{
+    const LoadCase& given = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(FileName);
+    if (given.entry == Entry::File) {
+        WriteBytes(path, given.content);
+    } else if (given.entry == Entry::Directory) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(FileName));
+    }
+
+    EXPECT_EQ(Describe(Config::Load(path)), given.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ConfigLoadTest, testing::ValuesIn(LoadCases()),
+    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+Config Settings(DifficultyMode difficulty, std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log)
+{
+    Config config;
+    config.Difficulty = difficulty;
+    config.Width = width;
+    config.Height = height;
+    config.Count = count;
+    config.LogEnabled = log;
+    return config;
+}
+
+TEST(ConfigSaveTest, WritesExactFormOverOldFileAndReadsItBack)
+{
+    const std::pair<Config, QByteArray> cases[] = {
+        {Config{}, DefaultText},
+        {Settings(DifficultyMode{-1}, 4294967295u, 0, 1, false),
+         R"({"Difficulty":-1,"Width":4294967295,"Height":0,"Count":1,"LogEnabled":false})"},
+        {Settings(DifficultyMode{7}, 30, 16, 99, true),
+         R"({"Difficulty":7,"Width":30,"Height":16,"Count":99,"LogEnabled":true})"},
+    };
+    EXPECT_EQ(DefaultText.size(), 68);
+    for (const auto& [config, text] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(FileName);
+        // An old file longer than the new text, with a byte-order mark: none of it may remain.
+        WriteBytes(path, "\xEF\xBB\xBF{ \"Width\" : 20, \"Other\" : [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15] }");
+
+        EXPECT_TRUE(Config::Save(config, path));
+        EXPECT_EQ(ReadBytes(path), text);
+        EXPECT_EQ(Describe(Config::Load(path)), Describe(config));
+    }
+}
+
+TEST(ConfigSaveTest, CreatesMissingFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(FileName);
+
+    EXPECT_TRUE(Config::Save(Config{}, path));
+    EXPECT_EQ(ReadBytes(path), DefaultText);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{FileName});
+}
+
+TEST(ConfigSaveTest, FailsAndKeepsWhatIsThere)
+{
+    const QByteArray old = R"({"Width":20})";
+    QTemporaryDir dir;
+
+    const QString readOnly = dir.filePath(QStringLiteral("readonly/") + FileName);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("readonly")));
+    WriteBytes(readOnly, old);
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_FALSE(Config::Save(Config{}, readOnly));
+    EXPECT_EQ(ReadBytes(readOnly), old);
+
+    const QString directory = dir.filePath(FileName);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(FileName));
+    EXPECT_FALSE(Config::Save(Config{}, directory));
+    EXPECT_TRUE(QFileInfo(directory).isDir());
+
+    const QString inMissingDirectory = dir.filePath(QStringLiteral("gone/") + FileName);
+    EXPECT_FALSE(Config::Save(Config{}, inMissingDirectory));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
+}
+
+#ifdef Q_OS_UNIX
+// A file size limit makes writes fail part-way, as a full disk does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &_old);
+        const rlimit limit{bytes, _old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &_old);
+        std::signal(SIGXFSZ, _oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit _old{};
+    void (*_oldHandler)(int) = nullptr;
+};
+#endif
+
+TEST(ConfigSaveTest, InterruptedSaveKeepsPreviousSettings)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray old = R"({"Width":20})";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(FileName);
+    WriteBytes(path, old);
+
+    bool saved = true;
+    {
+        const FileSizeLimit limit(16);
+        saved = Config::Save(Config{}, path);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{FileName})
+        << "no temporary file is left behind";
+#else
+    GTEST_SKIP() << "needs a file size limit";
+#endif
+}
+
+}
+}
