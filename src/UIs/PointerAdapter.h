@@ -21,7 +21,8 @@ class PointerAdapter : public QObject {
 public:
     explicit PointerAdapter(QObject* parent = nullptr);
 
-    /// Qt's events, with the cell under the pointer (nullptr outside the cells).
+    /// Qt's events, with the cell under the pointer (nullptr outside the cells). The button states
+    /// are those after the event, as Qt reports them.
     void Press(Qt::MouseButton button, Qt::MouseButtons buttons, Block* cell);
     void Move(Qt::MouseButtons buttons, Block* cell);
     void Release(Qt::MouseButton button, Qt::MouseButtons buttons, Block* cell);
@@ -32,6 +33,14 @@ Q_SIGNALS:
     void PointerPressed(Brisko::Block* cell, Brisko::UIs::PointerArgs* args);
     void PointerMoved(Brisko::Block* cell, Brisko::UIs::PointerArgs* args);
     void PointerReleased(Brisko::Block* cell, Brisko::UIs::PointerArgs* args);
+
+private:
+    void EmitMoved(Block* cell, Qt::MouseButtons buttons);
+
+    bool _inGesture = false;
+    MouseButton _initialButton = MouseButton::None;
+    /// The cell where the gesture began; it keeps the pointer until the last button is up.
+    Block* _captured = nullptr;
 };
 
 }
