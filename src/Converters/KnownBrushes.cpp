@@ -6,53 +6,21 @@ namespace Brisko::ValueConverters::KnownBrushes {
 
 namespace {
 
-QBrush Solid(QRgb argb)
+template <QRgb Argb>
+const QBrush& Solid()
 {
-    return QBrush(QColor::fromRgba(argb));
-}
-
-}
-
-const QBrush& Red()
-{
-    static const QBrush brush = Solid(0xFFFF0000);
+    static const QBrush brush(QColor::fromRgba(Argb));
     return brush;
 }
 
-const QBrush& Silver()
-{
-    static const QBrush brush = Solid(0xFFC0C0C0);
-    return brush;
 }
 
-const QBrush& White()
-{
-    static const QBrush brush = Solid(0xFFFFFFFF);
-    return brush;
-}
-
-const QBrush& Yellow()
-{
-    static const QBrush brush = Solid(0xFFFFFF00);
-    return brush;
-}
-
-const QBrush& Green()
-{
-    static const QBrush brush = Solid(0xFF008000);
-    return brush;
-}
-
-const QBrush& Black()
-{
-    static const QBrush brush = Solid(0xFF000000);
-    return brush;
-}
-
-const QBrush& Blue()
-{
-    static const QBrush brush = Solid(0xFF0000FF);
-    return brush;
-}
+const QBrush& Red() { return Solid<0xFFFF0000>(); }
+const QBrush& Silver() { return Solid<0xFFC0C0C0>(); }
+const QBrush& White() { return Solid<0xFFFFFFFF>(); }
+const QBrush& Yellow() { return Solid<0xFFFFFF00>(); }
+const QBrush& Green() { return Solid<0xFF008000>(); }
+const QBrush& Black() { return Solid<0xFF000000>(); }
+const QBrush& Blue() { return Solid<0xFF0000FF>(); }
 
 }
