@@ -61,6 +61,7 @@ void AboutWindow::InitializeComponent()
     titles->setSpacing(0);
     titles->addWidget(name);
     titles->addWidget(version);
+    titles->addStretch();
 
     auto* link = new QPushButton(QStringLiteral("Orvell Studio"));
     link->setFlat(true);

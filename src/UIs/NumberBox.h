@@ -16,9 +16,6 @@ class NumberBox : public QAbstractSpinBox {
 public:
     NumberBox(std::uint32_t minimum, std::uint32_t maximum, QWidget* parent = nullptr);
 
-    std::uint32_t Minimum() const { return _minimum; }
-    std::uint32_t Maximum() const { return _maximum; }
-    std::uint32_t Value() const { return _value; }
     /// Shows the value as it is, without clamping it to the limits; emits nothing.
     void SetValue(std::uint32_t value);
 
