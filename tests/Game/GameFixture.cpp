@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include "ElapsedText.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -100,6 +102,11 @@ QStringList EventLines(const QString& path)
             line.truncate(line.indexOf(u'\t'));
     }
     return lines;
+}
+
+QString At(Ticks elapsed, const QString& rest)
+{
+    return QLatin1Char('[') + ElapsedText(elapsed) + QStringLiteral("] ") + rest;
 }
 
 GameFixture::GameFixture()

@@ -68,6 +68,9 @@ private:
 /// after the tag, so that lines compare exactly.
 QStringList EventLines(const QString& path);
 
+/// A log line as EventLines gives it: the elapsed text in brackets, then the rest.
+QString At(Ticks elapsed, const QString& rest);
+
 /// A game on a fake clock, with boards laid from pictures and logs written to a temporary directory.
 struct GameFixture {
     GameFixture();
