@@ -22,9 +22,10 @@ const QString Directory = QStringLiteral("./save");
 // More same-second logs than this point to something wrong rather than a fast player.
 constexpr int MaxNameAttempts = 1000;
 
-QString Quoted(const QString& path)
+// "Cannot <action> "<path>": <reason>"
+[[noreturn]] void Fail(const QString& action, const QString& path, const QString& reason)
 {
-    return QLatin1Char('"') + path + QLatin1Char('"');
+    throw LogError(QStringLiteral("Cannot %1 \"%2\": %3").arg(action, path, reason).toStdString());
 }
 
 void CreateDirectory()
@@ -32,9 +33,7 @@ void CreateDirectory()
     std::error_code error;
     std::filesystem::create_directories(Directory.toStdString(), error);
     if (error)
-        throw LogError(QStringLiteral("Cannot create the log directory %1: %2")
-                           .arg(Quoted(Directory), QString::fromStdString(error.message()))
-                           .toStdString());
+        Fail(QStringLiteral("create the log directory"), Directory, QString::fromStdString(error.message()));
 }
 
 // The first name is the creation time; later ones add "_2", "_3", ... so that no log replaces another.
@@ -54,46 +53,35 @@ void OpenNew(QFile& file)
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             return;
         if (!QFile::exists(file.fileName()))
-            throw LogError(QStringLiteral("Cannot create the game log %1: %2")
-                               .arg(Quoted(file.fileName()), file.errorString())
-                               .toStdString());
+            Fail(QStringLiteral("create the game log"), file.fileName(), file.errorString());
     }
-    throw LogError(QStringLiteral("Cannot create a game log in %1: every name for %2 is taken")
-                       .arg(Quoted(Directory), stamp)
-                       .toStdString());
+    Fail(QStringLiteral("create a game log in"), Directory, QStringLiteral("every name for %1 is taken").arg(stamp));
 }
 
 void Write(QFile& file, const QByteArray& bytes)
 {
     if (file.write(bytes) != bytes.size())
-        throw LogError(QStringLiteral("Cannot write the game log %1: %2")
-                           .arg(Quoted(file.fileName()), file.errorString())
-                           .toStdString());
+        Fail(QStringLiteral("write the game log"), file.fileName(), file.errorString());
 }
 
-// Appends a closing text to the file after its writer has been closed.
+// Appends a closing text to the file after its writer has been closed. Unbuffered, so that a failed
+// write is reported here rather than lost when the file closes.
 void Append(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw LogError(QStringLiteral("Cannot reopen the game log %1: %2")
-                           .arg(Quoted(path), file.errorString())
-                           .toStdString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        Fail(QStringLiteral("reopen the game log"), path, file.errorString());
     Write(file, bytes);
 }
 
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw LogError(QStringLiteral("Cannot read back the game log %1: %2")
-                           .arg(Quoted(path), file.errorString())
-                           .toStdString());
-    const QByteArray content = file.readAll();
+    QByteArray content;
+    if (file.open(QIODevice::ReadOnly))
+        content = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw LogError(QStringLiteral("Cannot read back the game log %1: %2")
-                           .arg(Quoted(path), file.errorString())
-                           .toStdString());
+        Fail(QStringLiteral("read back the game log"), path, file.errorString());
     return content;
 }
 
@@ -141,7 +129,7 @@ struct Logger::Private {
     void WriteLine(Ticks elapsed, const QString& tag, const QString& message)
     {
         if (!writer.isOpen())
-            throw LogError(QStringLiteral("The game log %1 is already closed").arg(Quoted(path)).toStdString());
+            Fail(QStringLiteral("write to the game log"), path, QStringLiteral("it is already closed"));
         Write(writer, (Tagged(elapsed, tag, message) + QStringLiteral("\r\n")).toUtf8());
     }
 };

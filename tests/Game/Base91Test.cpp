@@ -31,6 +31,8 @@ TEST(Base91, EncodesKnownVectors)
         {"one zero byte: one value of 8 bits takes two characters", {0x00}, "AA"},
         {"one 0xFF byte", {0xFF}, "/C"},
         {"two zero bytes: the low 13 bits are 0, so 14 bits go", {0x00, 0x00}, "AAA"},
+        {"low 13 bits of 88 still take a 14th bit", {0x58, 0x20}, "\"\"A"},
+        {"low 13 bits of 89 go alone", {0x59, 0x20}, "~AB"},
         {"\"test\"", BytesOf("test"), "fPNKd"},
         {"six 0xFF bytes: three 13-bit groups, 9 bits left", std::vector<std::uint8_t>(6, 0xFF), "B\"B\"B\"4F"},
     };

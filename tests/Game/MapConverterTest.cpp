@@ -83,15 +83,22 @@ TEST(MapConverter, CompressedWholeBlocksGetAFullBlockOfPadding)
 
 TEST(MapConverter, SameBoardEncodesDifferentlyEachTime)
 {
-    // The two random bytes may repeat by chance (1 in 65536), so four codes must not all be equal.
+    // Each random byte repeats by chance (1 in 256), so among twenty codes each must vary.
     const std::vector<std::int8_t> cells = Cells(81);
     std::set<QString> codes;
-    for (int i = 0; i < 4; ++i) {
+    std::set<std::uint8_t> firstRandom;
+    std::set<std::uint8_t> secondRandom;
+    for (int i = 0; i < 20; ++i) {
         const QString code = MapConverter::ToString(9, cells);
-        EXPECT_EQ(CellsOf(DecodeMapCode(code)), cells);
+        const DecodedMapCode decoded = DecodeMapCode(code);
+        EXPECT_EQ(CellsOf(decoded), cells);
         codes.insert(code);
+        firstRandom.insert(decoded.board[1]);
+        secondRandom.insert(decoded.board.back());
     }
     EXPECT_GT(codes.size(), 1u);
+    EXPECT_GT(firstRandom.size(), 1u);
+    EXPECT_GT(secondRandom.size(), 1u);
 }
 
 }
