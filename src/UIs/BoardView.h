@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellPictures.h"
 #include "PointerAdapter.h"
 
 #include <QWidget>
@@ -17,6 +18,9 @@ namespace Brisko::UIs {
 /// The board: one widget that draws every cell as a 30 x 30 push button on a 28-pixel step and
 /// repaints a cell only when its glyph changes. Its pointer input reaches the handlers through
 /// Pointer().
+///
+/// The widget is exactly 28 x 28 per cell; the 1-pixel overhang of the outer cells falls outside it
+/// and is cut off, so the window's border around the board stays clear.
 class BoardView : public QWidget {
     Q_OBJECT
 
@@ -25,14 +29,43 @@ public:
     static constexpr int CellStep = 28;
 
     explicit BoardView(QWidget* parent = nullptr);
+    ~BoardView() override;
 
     /// Shows a new board of the given width; the cells must outlive the next call.
     void SetBlocks(const std::vector<std::unique_ptr<Block>>& blocks, std::uint32_t width);
-    /// The cell whose slot holds the point, or nullptr.
+    /// The cell whose button lies on top at the point (later cells overlap earlier ones), or nullptr
+    /// outside the board.
     Block* BlockAt(QPoint point) const;
+    /// Where the cell's button is drawn: its slot and 1 pixel beyond it on every side.
+    QRect CellRect(std::size_t index) const;
     PointerAdapter& Pointer();
 
     QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    static constexpr std::ptrdiff_t NoCell = -1;
+
+    std::ptrdiff_t IndexAt(QPoint point) const;
+    void SetHover(std::ptrdiff_t index);
+    void DrawCells(QPainter& painter, const QRect& dirty, qreal ratio);
+    void Forget();
+
+    std::vector<Block*> _cells;
+    int _columns = 0;
+    int _rows = 0;
+    std::ptrdiff_t _hover = NoCell;
+    PointerAdapter _pointer;
+    CellPictures _pictures;
+    /// Receives the signals of the present board's cells; replacing it cuts the previous board off.
+    std::unique_ptr<QObject> _cellSignals;
 };
 
 }

@@ -1,0 +1,176 @@
+#include "BoardView.h"
+
+#include "Block.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace Brisko::UIs {
+
+namespace {
+
+/// The first and last slot, along one axis, whose button (1 pixel beyond the slot on each side)
+/// reaches into [from, to], for 0 <= from <= to.
+std::pair<int, int> SlotsTouching(int from, int to, int count)
+{
+    return { std::max(0, (from - 1) / BoardView::CellStep), std::min(count - 1, (to + 1) / BoardView::CellStep) };
+}
+
+}
+
+BoardView::BoardView(QWidget* parent)
+    : QWidget(parent)
+    , _cellSignals(std::make_unique<QObject>())
+{
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    // Every paint fills the background of what it redraws itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(sizeHint());
+}
+
+BoardView::~BoardView() = default;
+
+void BoardView::SetBlocks(const std::vector<std::unique_ptr<Block>>& blocks, std::uint32_t width)
+{
+    Forget();
+    _cellSignals = std::make_unique<QObject>();
+    _cells.reserve(blocks.size());
+    for (const auto& block : blocks) {
+        const std::size_t index = _cells.size();
+        _cells.push_back(block.get());
+        connect(block.get(), &Block::IconChanged, _cellSignals.get(), [this, index] { update(CellRect(index)); });
+    }
+    // A board's cells go together; should they go before the next board arrives, nothing may reach them.
+    if (!_cells.empty())
+        connect(_cells.front(), &QObject::destroyed, _cellSignals.get(), [this] {
+            Forget();
+            update();
+        });
+    _columns = int(width);
+    _rows = _columns > 0 ? int((_cells.size() + width - 1) / width) : 0;
+    setFixedSize(sizeHint());
+    update();
+}
+
+Block* BoardView::BlockAt(QPoint point) const
+{
+    const std::ptrdiff_t index = IndexAt(point);
+    return index == NoCell ? nullptr : _cells[std::size_t(index)];
+}
+
+QRect BoardView::CellRect(std::size_t index) const
+{
+    if (_columns == 0)
+        return {};
+    const int x = int(index % std::size_t(_columns));
+    const int y = int(index / std::size_t(_columns));
+    return { x * CellStep - 1, y * CellStep - 1, CellSize, CellSize };
+}
+
+PointerAdapter& BoardView::Pointer()
+{
+    return _pointer;
+}
+
+QSize BoardView::sizeHint() const
+{
+    return { _columns * CellStep, _rows * CellStep };
+}
+
+void BoardView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QBrush background = palette().brush(backgroundRole());
+    // Each rectangle is redrawn whole, from the background up, and only within itself: a button
+    // drawn for one rectangle must not cover a later neighbour inside another.
+    for (const QRect& dirty : event->region()) {
+        painter.setClipRect(dirty);
+        painter.fillRect(dirty, background);
+        DrawCells(painter, dirty, ratio);
+    }
+}
+
+void BoardView::DrawCells(QPainter& painter, const QRect& dirty, qreal ratio)
+{
+    // Row order, so that the 2-pixel overlaps stack as later buttons over earlier ones.
+    const auto [firstX, lastX] = SlotsTouching(dirty.left(), dirty.right(), _columns);
+    const auto [firstY, lastY] = SlotsTouching(dirty.top(), dirty.bottom(), _rows);
+    for (int y = firstY; y <= lastY; ++y) {
+        for (int x = firstX; x <= lastX; ++x) {
+            const std::size_t index = std::size_t(y) * std::size_t(_columns) + std::size_t(x);
+            if (index >= _cells.size())
+                return;
+            const bool hovered = std::ptrdiff_t(index) == _hover;
+            painter.drawPixmap(x * CellStep - 1, y * CellStep - 1,
+                               _pictures.Get(_cells[index]->Icon(), hovered, CellSize, ratio, *this));
+        }
+    }
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event)
+{
+    _pointer.Press(event->button(), event->buttons(), BlockAt(event->position().toPoint()));
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    SetHover(IndexAt(point));
+    _pointer.Move(event->buttons(), BlockAt(point));
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event)
+{
+    _pointer.Release(event->button(), event->buttons(), BlockAt(event->position().toPoint()));
+}
+
+void BoardView::leaveEvent(QEvent* event)
+{
+    SetHover(NoCell);
+    QWidget::leaveEvent(event);
+}
+
+void BoardView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
+        _pictures.Clear();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+std::ptrdiff_t BoardView::IndexAt(QPoint point) const
+{
+    if (!rect().contains(point) || _columns == 0)
+        return NoCell;
+    // The last pixel of a slot lies under the next button, which overlaps it.
+    const int x = std::min((point.x() + 1) / CellStep, _columns - 1);
+    const int y = std::min((point.y() + 1) / CellStep, _rows - 1);
+    const std::size_t index = std::size_t(y) * std::size_t(_columns) + std::size_t(x);
+    return index < _cells.size() ? std::ptrdiff_t(index) : NoCell;
+}
+
+void BoardView::SetHover(std::ptrdiff_t index)
+{
+    if (index == _hover)
+        return;
+    if (_hover != NoCell)
+        update(CellRect(std::size_t(_hover)));
+    _hover = index;
+    if (_hover != NoCell)
+        update(CellRect(std::size_t(_hover)));
+}
+
+void BoardView::Forget()
+{
+    _pointer.Reset();
+    _hover = NoCell;
+    _cells.clear();
+}
+
+}
