@@ -1,0 +1,126 @@
+#include "BoardView.h"
+#include "MineSweeper.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+
+using Brisko::MineSweeper;
+using Brisko::UIs::BoardView;
+
+/// Counts the paints the board receives, so that a step can be timed up to its repaint.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+/// A shown board view and a game, the way the main window holds them.
+struct Board {
+    Board(std::uint32_t width, std::uint32_t height)
+        : Width(width)
+        , Height(height)
+    {
+        NewGame();
+        View.show();
+        WaitForPaint(0);
+    }
+
+    void NewGame()
+    {
+        Game.CreateMap(Width, Height, Width * Height / 5, false);
+        View.SetBlocks(Game.Blocks(), Width);
+    }
+
+    /// Runs the event loop until the board has been painted since the given count.
+    void WaitForPaint(int paintsBefore)
+    {
+        while (Counter.Paints == paintsBefore)
+            QCoreApplication::processEvents();
+    }
+
+    std::uint32_t Width;
+    std::uint32_t Height;
+    MineSweeper Game;
+    BoardView View;
+    PaintCounter Counter { View };
+};
+
+void Dimensions(benchmark::internal::Benchmark* bench)
+{
+    bench->Args({ 9, 9 })->Args({ 30, 16 })->Args({ 100, 100 })->Unit(benchmark::kMillisecond);
+}
+
+void NewGameToFirstFrame(benchmark::State& state)
+{
+    Board board(std::uint32_t(state.range(0)), std::uint32_t(state.range(1)));
+    for (auto _ : state) {
+        const int paints = board.Counter.Paints;
+        board.NewGame();
+        board.WaitForPaint(paints);
+    }
+}
+BENCHMARK(NewGameToFirstFrame)->Apply(Dimensions);
+
+// Every safe cell carries a flag and the hit mine ends the game: every mine turns to a bomb and
+// every flag to a wrong flag, so every glyph changes.
+void LossChangingEveryGlyph(benchmark::State& state)
+{
+    Board board(std::uint32_t(state.range(0)), std::uint32_t(state.range(1)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.NewGame();
+        Brisko::Block* mine = nullptr;
+        for (const auto& cell : board.Game.Blocks()) {
+            if (cell->Value >= 0)
+                board.Game.SwitchFlag(*cell);
+            else
+                mine = cell.get();
+        }
+        board.WaitForPaint(board.Counter.Paints);
+        const int paints = board.Counter.Paints;
+        state.ResumeTiming();
+
+        board.Game.Flip(*mine, 0);
+        board.WaitForPaint(paints);
+        if (board.Game.State() != Brisko::MineSweeperState::Doomed)
+            state.SkipWithError("the flip did not lose the game");
+    }
+}
+BENCHMARK(LossChangingEveryGlyph)->Apply(Dimensions);
+
+void OneCellChange(benchmark::State& state)
+{
+    Board board(std::uint32_t(state.range(0)), std::uint32_t(state.range(1)));
+    Brisko::Block& cell = *board.Game.Blocks()[board.Game.Blocks().size() / 2];
+    for (auto _ : state) {
+        const int paints = board.Counter.Paints;
+        board.Game.SwitchFlag(cell); // none, flag, question mark, none: a new glyph every time
+        board.WaitForPaint(paints);
+    }
+}
+BENCHMARK(OneCellChange)->Apply(Dimensions);
+
+void FullRepaint(benchmark::State& state)
+{
+    Board board(std::uint32_t(state.range(0)), std::uint32_t(state.range(1)));
+    for (auto _ : state) {
+        const int paints = board.Counter.Paints;
+        board.View.update();
+        board.WaitForPaint(paints);
+    }
+}
+BENCHMARK(FullRepaint)->Apply(Dimensions);
+
+}
