@@ -1,0 +1,416 @@
+#include "MainWindow.h"
+
+#include "AboutWindow.h"
+#include "BoardView.h"
+#include "DifficultyWindow.h"
+#include "Logger.h"
+#include "PlayerNotice.h"
+#include "PointerArgs.h"
+#include "UiThreadGate.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QThreadPool>
+
+#include <stdexcept>
+
+namespace Brisko::UIs {
+
+namespace {
+
+const QString SettingsFile = QStringLiteral("Brisko.bcfg");
+
+const QString SmileFace = QStringLiteral(u"🙂");
+const QString TenseFace = QStringLiteral(u"😬");
+const QString WinFace = QStringLiteral(u"😎");
+const QString LostFace = QStringLiteral(u"😵");
+
+constexpr int Border = 8;
+constexpr int LabelPixelSize = 24;
+constexpr int FacePixelSize = 30;
+constexpr int NumberLabelWidth = 60;
+
+struct BoardSize {
+    std::uint32_t Width;
+    std::uint32_t Height;
+    std::uint32_t Count;
+};
+
+constexpr BoardSize EasyBoard{9, 9, 10};
+constexpr BoardSize NormalBoard{16, 16, 40};
+constexpr BoardSize HardBoard{30, 16, 99};
+
+/// The board a new game gets from the settings; only 0, 1 and 2 pick a preset.
+BoardSize BoardOf(const Configs::Config& config)
+{
+    switch (static_cast<std::uint32_t>(config.Difficulty)) {
+    case 0:
+        return EasyBoard;
+    case 1:
+        return NormalBoard;
+    case 2:
+        return HardBoard;
+    default:
+        return {config.Width, config.Height, config.Count};
+    }
+}
+
+QString DifficultyHeader(DifficultyMode mode)
+{
+    return QStringLiteral("&Difficulty (%1) ...").arg(ToString(mode));
+}
+
+/// A glyph drawn as a menu icon in the widget's text colour.
+QIcon GlyphIcon(const QWidget& widget, const QString& glyph)
+{
+    const int side = widget.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &widget);
+    const qreal ratio = widget.devicePixelRatioF();
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(widget.palette().color(QPalette::WindowText));
+    painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, glyph);
+    return QIcon(pixmap);
+}
+
+QString LogFailureText(const LogError& error)
+{
+    return QStringLiteral("The game log cannot be written, so this game goes on without one.\n%1")
+        .arg(QString::fromUtf8(error.what()));
+}
+
+QLabel* StatusLabel(const QString& text, QWidget& parent)
+{
+    auto* label = new QLabel(text, &parent);
+    QFont font = label->font();
+    font.setPixelSize(LabelPixelSize);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setMargin(4);
+    return label;
+}
+
+QLabel* NumberLabel(QWidget& parent)
+{
+    auto* label = StatusLabel(QString(), parent);
+    label->setFixedWidth(NumberLabelWidth);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}
+
+MainWindow::MainWindow()
+    : _config(Configs::Config::Load(SettingsFile).value_or(Configs::Config{}))
+    , _headerGate(std::make_shared<UiThreadGate>(*this))
+{
+    InitializeComponent();
+    ApplyConfig();
+    CreateNewGame();
+}
+
+MainWindow::~MainWindow()
+{
+    _headerGate->Close();
+    Window_Closed();
+}
+
+void MainWindow::InitializeComponent()
+{
+    setWindowTitle(QStringLiteral("Brisko"));
+    BuildMenu();
+
+    auto* content = new QWidget(this);
+    auto* grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setColumnMinimumWidth(0, Border);
+    grid->setColumnMinimumWidth(2, Border);
+    for (const int spacerRow : {0, 2, 4})
+        grid->setRowMinimumHeight(spacerRow, Border);
+    grid->addWidget(BuildStatusRow(), 1, 1, Qt::AlignHCenter);
+    blocks = new BoardView(content);
+    blocks->setObjectName(QStringLiteral("blocks"));
+    grid->addWidget(blocks, 3, 1, Qt::AlignHCenter);
+    setCentralWidget(content);
+
+    // Sized to the content, again at every new board; the player cannot resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::BuildMenu()
+{
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    connect(game->addAction(QStringLiteral("&New Game")), &QAction::triggered, this, &MainWindow::Reset_Click);
+    game->addSeparator();
+    connect(game->addAction(QStringLiteral("&Exit")), &QAction::triggered, this, &MainWindow::Exit_Click);
+
+    QMenu* option = menuBar()->addMenu(QStringLiteral("&Option"));
+    difficulty = option->addAction(DifficultyHeader(DifficultyMode::Easy));
+    difficulty->setObjectName(QStringLiteral("difficulty"));
+    connect(difficulty, &QAction::triggered, this, &MainWindow::Difficulty_Click);
+    // Not checkable: the item keeps its state as its data and shows it only through its icon.
+    log = option->addAction(QStringLiteral("&Log"));
+    log->setObjectName(QStringLiteral("log"));
+    log->setData(true);
+    connect(log, &QAction::triggered, this, &MainWindow::Log_Click);
+    option->addSeparator();
+    connect(option->addAction(QStringLiteral("&About ...")), &QAction::triggered, this, &MainWindow::About_Click);
+}
+
+QWidget* MainWindow::BuildStatusRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    layout->addWidget(StatusLabel(QStringLiteral(u"🕓"), *row));
+    QLabel* elapsed = NumberLabel(*row);
+    layout->addWidget(elapsed);
+    reset = new QPushButton(SmileFace, row);
+    reset->setObjectName(QStringLiteral("reset"));
+    QFont faceFont = reset->font();
+    faceFont.setPixelSize(FacePixelSize);
+    reset->setFont(faceFont);
+    reset->setFocusPolicy(Qt::NoFocus);
+    connect(reset, &QPushButton::clicked, this, &MainWindow::Reset_Click);
+    layout->addWidget(reset);
+    QLabel* mines = NumberLabel(*row);
+    layout->addWidget(mines);
+    layout->addWidget(StatusLabel(QStringLiteral(u"💣"), *row));
+
+    BindStatusRow(*elapsed, *mines);
+    return row;
+}
+
+void MainWindow::BindStatusRow(QLabel& elapsed, QLabel& mines)
+{
+    elapsed.setNum(_game.ElapsedSeconds());
+    connect(&_game, &MineSweeper::ElapsedSecondsChanged, &elapsed, qOverload<int>(&QLabel::setNum));
+    mines.setNum(_game.CurrentMineCount());
+    connect(&_game, &MineSweeper::CurrentMineCountChanged, &mines, qOverload<int>(&QLabel::setNum));
+}
+
+void MainWindow::ApplyConfig()
+{
+    difficulty->setText(DifficultyHeader(_config.Difficulty));
+    log->setData(_config.LogEnabled);
+    UpdateLogCheckedMark();
+}
+
+void MainWindow::UpdateLogCheckedMark()
+{
+    log->setIcon(GlyphIcon(*this, _config.LogEnabled ? QStringLiteral(u"✔") : QStringLiteral(u"　")));
+}
+
+void MainWindow::UpdateDifficultyHeader()
+{
+    difficulty->setText(DifficultyHeader(_config.Difficulty));
+}
+
+void MainWindow::CreateNewGame()
+{
+    const BoardSize board = BoardOf(_config);
+    CreateNewGame(board.Width, board.Height, board.Count, _config.LogEnabled);
+}
+
+void MainWindow::CreateNewGame(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log)
+{
+    _armed = true;
+    _chord = false;
+    if (!TryCreateMap(width, height, count, log))
+        TryCreateMap(EasyBoard.Width, EasyBoard.Height, EasyBoard.Count, log);
+    blocks->SetBlocks(_game.Blocks(), _game.Width());
+    Button_Initialized(*blocks);
+    reset->setText(SmileFace);
+}
+
+bool MainWindow::TryCreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log)
+{
+    try {
+        _game.CreateMap(width, height, count, log);
+    } catch (const std::invalid_argument& error) {
+        TellPlayer(*this, QStringLiteral("A board of %1 × %2 cells with %3 mines cannot be played (%4).\n"
+                                         "This game uses a board of %5 × %6 cells with %7 mines instead.")
+                              .arg(QString::number(width), QString::number(height), QString::number(count),
+                                   QString::fromUtf8(error.what()), QString::number(EasyBoard.Width),
+                                   QString::number(EasyBoard.Height), QString::number(EasyBoard.Count)));
+        return false;
+    } catch (const LogError& error) {
+        TellPlayer(*this, LogFailureText(error));
+    }
+    return true;
+}
+
+void MainWindow::Play(const std::function<void()>& move)
+{
+    try {
+        move();
+    } catch (const LogError& error) {
+        TellPlayer(*this, LogFailureText(error));
+    }
+}
+
+void MainWindow::Reset_Click()
+{
+    if (_game.State() != MineSweeperState::Playing) {
+        CreateNewGame();
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Brisko"), QStringLiteral("Abandon current game?"),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Only No keeps the game; Yes and a box closed without an answer both start a new one.
+    connect(box, &QMessageBox::finished, this, [this](int result) {
+        if (result != QMessageBox::No && !_closed)
+            CreateNewGame();
+    });
+    box->open();
+}
+
+void MainWindow::Exit_Click()
+{
+    close();
+}
+
+void MainWindow::Log_Click()
+{
+    const bool enabled = !log->data().toBool();
+    log->setData(enabled);
+    _config.LogEnabled = enabled;
+    UpdateLogCheckedMark();
+}
+
+void MainWindow::Difficulty_Click()
+{
+    auto* dialog = new DifficultyWindow(_config, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The continuation holds the gate, not the window, which may be gone by the time it runs.
+    connect(dialog, &QDialog::finished, dialog, [gate = _headerGate, this] {
+        QThreadPool::globalInstance()->start([gate, window = this] { OnDifficultyDialogClosed(*gate, window); });
+    });
+    dialog->open();
+}
+
+void MainWindow::OnDifficultyDialogClosed(UiThreadGate& gate, MainWindow* window)
+{
+    gate.Invoke([window] { window->UpdateDifficultyHeader(); });
+}
+
+void MainWindow::About_Click()
+{
+    auto* about = new AboutWindow(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    Window_Closed();
+}
+
+void MainWindow::Window_Closed()
+{
+    if (_closed)
+        return;
+    _closed = true;
+    Configs::Config::Save(_config, SettingsFile);
+    _game.Dispose();
+}
+
+void MainWindow::Button_Initialized(BoardView& board)
+{
+    PointerAdapter& pointer = board.Pointer();
+    connect(&pointer, &PointerAdapter::PointerPressed, this, &MainWindow::Block_PointerPressed, Qt::UniqueConnection);
+    connect(&pointer, &PointerAdapter::PointerMoved, this, &MainWindow::Block_PointerMoved, Qt::UniqueConnection);
+    connect(&pointer, &PointerAdapter::PointerReleased, this, &MainWindow::Block_PointerReleased, Qt::UniqueConnection);
+}
+
+void MainWindow::Block_PointerPressed(Block* cell, PointerArgs* args)
+{
+    if (!cell)
+        return;
+    if (_game.IsActive() && (args->IsMiddleButtonPressed || (args->IsLeftButtonPressed && !cell->IsFlipped())))
+        reset->setText(TenseFace);
+    args->Handled = true;
+}
+
+void MainWindow::Block_PointerMoved(Block* cell, PointerArgs* args)
+{
+    if (!cell)
+        return;
+    const bool left = args->IsLeftButtonPressed;
+    const bool right = args->IsRightButtonPressed;
+    if (left && right) {
+        _armed = true;
+        _chord = true;
+    } else if (!left && !right) {
+        _armed = true;
+        _chord = false;
+    }
+}
+
+void MainWindow::Block_PointerReleased(Block* cell, PointerArgs* args)
+{
+    // After a win or a loss no release makes a move.
+    if (!_game.IsActive() || !cell)
+        return;
+    switch (args->InitialPressMouseButton) {
+    case MouseButton::Left:
+        ReleaseOrChord(*cell, [this, cell] { _game.Flip(*cell, 0); });
+        break;
+    case MouseButton::Right:
+        if (!args->Handled)
+            ReleaseOrChord(*cell, [this, cell] { _game.SwitchFlag(*cell); });
+        break;
+    case MouseButton::Middle:
+        if (!args->Handled)
+            Play([this, cell] { _game.Sweep(*cell, false, 0); });
+        break;
+    default:
+        break;
+    }
+    args->Handled = true;
+    ShowFaceOfState();
+}
+
+void MainWindow::ReleaseOrChord(Block& cell, const std::function<void()>& move)
+{
+    if (_chord) {
+        Play([this, &cell] { _game.Sweep(cell, false, 0); });
+        _armed = false;
+        _chord = false;
+    } else if (_armed) {
+        Play(move);
+    } else {
+        // The first click after a chord only re-arms.
+        _armed = true;
+    }
+}
+
+void MainWindow::ShowFaceOfState()
+{
+    switch (_game.State()) {
+    case MineSweeperState::Win:
+        reset->setText(WinFace);
+        break;
+    case MineSweeperState::Doomed:
+        reset->setText(LostFace);
+        break;
+    default:
+        reset->setText(SmileFace);
+        break;
+    }
+}
+
+}

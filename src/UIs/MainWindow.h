@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Config.h"
+#include "MineSweeper.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace Brisko::UIs {
+
+class BoardView;
+class UiThreadGate;
+struct PointerArgs;
+
+/// The program's one main window: the menu, the status row with the face button, and the board.
+/// It owns the settings and the game for its whole life.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    /// Starts a new game from the settings.
+    void CreateNewGame();
+    void CreateNewGame(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void InitializeComponent();
+    QWidget* BuildStatusRow();
+    void BuildMenu();
+    void BindStatusRow(QLabel& elapsed, QLabel& mines);
+
+    void ApplyConfig();
+    void UpdateLogCheckedMark();
+    void UpdateDifficultyHeader();
+    /// False when the engine refuses the board; the player has then been told.
+    bool TryCreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log);
+    /// Runs one of the player's moves; a failing game log is reported and the game goes on.
+    void Play(const std::function<void()>& move);
+
+    void Reset_Click();
+    void Exit_Click();
+    void Log_Click();
+    void Difficulty_Click();
+    void About_Click();
+    void Window_Closed();
+    /// Runs on a worker thread once the difficulty dialog has closed.
+    static void OnDifficultyDialogClosed(UiThreadGate& gate, MainWindow* window);
+
+    /// Wires the board's cells to the three gesture handlers, once however often it is called.
+    void Button_Initialized(BoardView& board);
+    void Block_PointerPressed(Block* cell, PointerArgs* args);
+    void Block_PointerMoved(Block* cell, PointerArgs* args);
+    void Block_PointerReleased(Block* cell, PointerArgs* args);
+    /// A left or right release: the chord when both buttons were held, else the button's own move.
+    void ReleaseOrChord(Block& cell, const std::function<void()>& move);
+    void ShowFaceOfState();
+
+    Configs::Config _config;
+    MineSweeper _game;
+    /// A left or right release may make a move.
+    bool _armed = true;
+    /// Left and right were down together in this gesture, so the next left or right release chords.
+    bool _chord = false;
+    bool _closed = false;
+    std::shared_ptr<UiThreadGate> _headerGate;
+
+    QAction* difficulty = nullptr;
+    QAction* log = nullptr;
+    QPushButton* reset = nullptr;
+    BoardView* blocks = nullptr;
+};
+
+}
