@@ -119,6 +119,24 @@ TEST(BoardViewTest, BlockAtPicksTheButtonOnTop)
     }
 }
 
+// A view must never reach cells that are gone, should a board's cells go before the next board arrives.
+TEST(BoardViewTest, ForgetsCellsThatAreGone)
+{
+    Cells cells = EmptyBoard(3, 3);
+    BoardView view;
+    view.SetBlocks(cells, 3);
+    QSignalSpy released(&view.Pointer(), &Brisko::UIs::PointerAdapter::PointerReleased);
+    view.Pointer().Press(Qt::LeftButton, Qt::LeftButton, cells[4].get());
+
+    cells.clear();
+
+    EXPECT_EQ(view.BlockAt(SlotCentre(4, 3)), nullptr);
+    view.Pointer().Release(Qt::LeftButton, Qt::NoButton, nullptr);
+    EXPECT_EQ(released.size(), 0);
+    const QImage image = view.grab().toImage();
+    EXPECT_EQ(MiddleColour(image, 4, 3), view.palette().color(view.backgroundRole()));
+}
+
 class BoardScaleTest : public ::testing::TestWithParam<qreal> {};
 
 // Covered and uncovered cells in a checkerboard: each must show its own colour in its own slot.
