@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QThreadPool>
 
@@ -115,6 +116,7 @@ MainWindow::MainWindow()
     InitializeComponent();
     ApplyConfig();
     CreateNewGame();
+    CenterOnScreen();
 }
 
 MainWindow::~MainWindow()
@@ -144,6 +146,12 @@ void MainWindow::InitializeComponent()
 
     // Sized to the content, again at every new board; the player cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::CenterOnScreen()
+{
+    layout()->activate();
+    move(screen()->availableGeometry().center() - rect().center());
 }
 
 void MainWindow::BuildMenu()

@@ -40,6 +40,8 @@ private:
     QWidget* BuildStatusRow();
     void BuildMenu();
     void BindStatusRow(QLabel& elapsed, QLabel& mines);
+    /// The window opens in the middle of the screen, having no owner to centre on.
+    void CenterOnScreen();
 
     void ApplyConfig();
     void UpdateLogCheckedMark();

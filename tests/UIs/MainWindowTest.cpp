@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
@@ -388,6 +389,9 @@ TEST(MainWindowLayout, TheBoardHasOneSlotPerCellAndTheWindowFitsIt)
         EXPECT_EQ(boardArea.top() - rowArea.bottom() - 1, 8);
         EXPECT_EQ(window.Get().height() - boardArea.bottom() - 1, 8);
         EXPECT_EQ(window.Get().minimumSize(), window.Get().maximumSize());
+        // Centred on the screen, up to the frame that the window gets only once it shows.
+        const QPoint offCentre = window.Get().geometry().center() - window.Get().screen()->availableGeometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 8);
     }
 }
 
