@@ -313,6 +313,13 @@ TEST(BoardViewTest, PressedCellKeepsThePointerAndFocusStaysPut)
     EXPECT_EQ(pressed[0][0].value<Block*>(), cells[0].get());
     EXPECT_EQ(released[0][0].value<Block*>(), cells[0].get());
     EXPECT_TRUE(edit->hasFocus());
+
+    // The second press of a quick double click reaches the view as a double-click event.
+    QTest::mouseDClick(view, Qt::RightButton, {}, SlotCentre(2, 3));
+    QTest::mouseRelease(view, Qt::RightButton, {}, SlotCentre(2, 3));
+    ASSERT_EQ(pressed.size(), 2);
+    ASSERT_EQ(released.size(), 2);
+    EXPECT_EQ(released[1][0].value<Block*>(), cells[2].get());
 }
 
 }
