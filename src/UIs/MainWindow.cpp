@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QThreadPool>
 
+#include <new>
 #include <stdexcept>
 
 namespace Brisko::UIs {
@@ -37,6 +38,8 @@ constexpr int Border = 8;
 constexpr int LabelPixelSize = 24;
 constexpr int FacePixelSize = 30;
 constexpr int NumberLabelWidth = 60;
+/// Room around a status label's text, as labels keep by default on other desktops.
+constexpr int LabelPadding = 4;
 
 struct BoardSize {
     std::uint32_t Width;
@@ -88,6 +91,14 @@ QString LogFailureText(const LogError& error)
         .arg(QString::fromUtf8(error.what()));
 }
 
+QString RefusedBoardText(BoardSize board, const QString& reason)
+{
+    return QStringLiteral("A board of %1 × %2 cells with %3 mines cannot be played (%4).\n"
+                          "This game uses a board of %5 × %6 cells with %7 mines instead.")
+        .arg(QString::number(board.Width), QString::number(board.Height), QString::number(board.Count), reason,
+             QString::number(EasyBoard.Width), QString::number(EasyBoard.Height), QString::number(EasyBoard.Count));
+}
+
 QLabel* StatusLabel(const QString& text, QWidget& parent)
 {
     auto* label = new QLabel(text, &parent);
@@ -95,7 +106,7 @@ QLabel* StatusLabel(const QString& text, QWidget& parent)
     font.setPixelSize(LabelPixelSize);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setMargin(4);
+    label->setMargin(LabelPadding);
     return label;
 }
 
@@ -246,15 +257,14 @@ bool MainWindow::TryCreateMap(std::uint32_t width, std::uint32_t height, std::ui
 {
     try {
         _game.CreateMap(width, height, count, log);
-    } catch (const std::invalid_argument& error) {
-        TellPlayer(*this, QStringLiteral("A board of %1 × %2 cells with %3 mines cannot be played (%4).\n"
-                                         "This game uses a board of %5 × %6 cells with %7 mines instead.")
-                              .arg(QString::number(width), QString::number(height), QString::number(count),
-                                   QString::fromUtf8(error.what()), QString::number(EasyBoard.Width),
-                                   QString::number(EasyBoard.Height), QString::number(EasyBoard.Count)));
-        return false;
     } catch (const LogError& error) {
         TellPlayer(*this, LogFailureText(error));
+    } catch (const std::invalid_argument& error) {
+        TellPlayer(*this, RefusedBoardText({width, height, count}, QString::fromUtf8(error.what())));
+        return false;
+    } catch (const std::bad_alloc&) {
+        TellPlayer(*this, RefusedBoardText({width, height, count}, QStringLiteral("not enough memory")));
+        return false;
     }
     return true;
 }

@@ -46,7 +46,8 @@ private:
     void ApplyConfig();
     void UpdateLogCheckedMark();
     void UpdateDifficultyHeader();
-    /// False when the engine refuses the board; the player has then been told.
+    /// False when the board cannot be had (refused by the game, or too large for the memory); the
+    /// player has then been told.
     bool TryCreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log);
     /// Runs one of the player's moves; a failing game log is reported and the game goes on.
     void Play(const std::function<void()>& move);

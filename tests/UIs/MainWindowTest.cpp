@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -642,6 +643,42 @@ TEST(MainWindowErrors, ABoardTheGameRefusesIsReportedAndTheDefaultBoardIsPlayed)
     window.Get().close();
     // The hand-edited settings stay as they were.
     EXPECT_EQ(Sandbox::ReadFile(QStringLiteral("Brisko.bcfg")), settings);
+}
+
+/// Caps the address space of this process at its present size and some room, so that a board
+/// that needs more fails to allocate.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(rlim_t room)
+    {
+        getrlimit(RLIMIT_AS, &_previous);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        EXPECT_TRUE(statm.open(QIODevice::ReadOnly));
+        const rlim_t pages = statm.readAll().split(' ').first().toULongLong();
+        rlimit limit = _previous;
+        limit.rlim_cur = pages * rlim_t(getpagesize()) + room;
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &_previous); }
+
+private:
+    rlimit _previous{};
+};
+
+TEST(MainWindowErrors, ABoardTooLargeForTheMemoryIsReportedAndTheDefaultBoardIsPlayed)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
+#endif
+    Sandbox sandbox(Settings(3, 4000, 4000, 10, false));
+    std::unique_ptr<Window> window;
+    {
+        const AddressSpaceLimit limit(rlim_t(512) << 20);
+        window = std::make_unique<Window>();
+    }
+    ASSERT_TRUE(WaitFor([&] { return window->Box() != nullptr; }));
+    EXPECT_TRUE(window->Box()->text().contains(QStringLiteral("not enough memory"))) << window->Box()->text().toStdString();
+    EXPECT_EQ(window->Board().size(), QSize(9 * 28, 9 * 28));
 }
 
 // --- The two dialogs ------------------------------------------------------------------------
