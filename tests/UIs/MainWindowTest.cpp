@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -131,13 +133,15 @@ public:
     void Destroy() { _window.reset(); }
     BoardView& Board() { return *_window->findChild<BoardView*>(QStringLiteral("blocks")); }
     QAction& Action(const QString& name) { return *_window->findChild<QAction*>(name); }
-    QAction& MenuItem(const QString& text)
+    /// Chooses the menu item with the given text.
+    void Choose(const QString& text)
     {
         for (QAction* action : _window->findChildren<QAction*>())
-            if (action->text() == text)
-                return *action;
+            if (action->text() == text) {
+                action->trigger();
+                return;
+            }
         ADD_FAILURE() << "no menu item " << text.toStdString();
-        return Action(QStringLiteral("log"));
     }
     QString Face() { return _window->findChild<QPushButton*>(QStringLiteral("reset"))->text(); }
     QMessageBox* Box()
@@ -274,7 +278,7 @@ TEST(MainWindowGestures, ABoardRightClickedAfterSeveralNewGamesMarksOnce)
     Sandbox sandbox(Settings(0, 10, 10, 25, false));
     Window window;
     for (int game = 0; game < 3; ++game)
-        window.MenuItem(QStringLiteral("&New Game")).trigger();
+        window.Choose(QStringLiteral("&New Game"));
     window.Click(0, R);
     EXPECT_EQ(window.Cell(0).IsFlagged(), std::optional<bool>(true));
 }
@@ -428,6 +432,20 @@ TEST(MainWindowLayout, TheStatusRowShowsClockFaceAndMineCounter)
     EXPECT_EQ(labels[2]->text(), QStringLiteral("-1"));
 }
 
+TEST(MainWindowLayout, TheMenuHoldsTheCommandsInOrder)
+{
+    Sandbox sandbox(Settings(2));
+    Window window;
+    QStringList items;
+    for (QAction* menu : window.Get().menuBar()->actions()) {
+        items << menu->text();
+        for (QAction* item : menu->menu()->actions())
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
+    EXPECT_EQ(items, QStringList({"&Game", "&New Game", "-", "&Exit", "&Option", "&Difficulty (Hard) ...", "&Log", "-", "&About ..."}));
+    EXPECT_FALSE(window.Action(QStringLiteral("log")).isCheckable());
+}
+
 TEST(MainWindowLayout, ANewGameOfAnotherSizeResizesTheWindow)
 {
     Sandbox sandbox(Settings(0));
@@ -440,7 +458,7 @@ TEST(MainWindowLayout, ANewGameOfAnotherSizeResizesTheWindow)
         if (choice->text() == QStringLiteral("Hard"))
             choice->click();
     dialog->close();
-    window.MenuItem(QStringLiteral("&New Game")).trigger();
+    window.Choose(QStringLiteral("&New Game"));
     EXPECT_TRUE(WaitFor([&] { return window.Get().width() == 30 * 28 + 16; }));
     EXPECT_GT(window.Get().height(), easy.height());
 }
@@ -463,7 +481,7 @@ TEST(MainWindowCommands, NewGameAsksOnlyDuringAGameAndOnlyNoKeepsIt)
         const int number = window.SafeNumber();
         if (answer != Answer::NotAsked)
             window.Click(number, L);
-        window.MenuItem(QStringLiteral("&New Game")).trigger();
+        window.Choose(QStringLiteral("&New Game"));
         QMessageBox* box = window.Box();
         ASSERT_EQ(box != nullptr, answer != Answer::NotAsked);
         if (box) {
@@ -542,7 +560,7 @@ TEST(MainWindowCommands, ClosingSavesTheSettingsAndEndsTheGameOnce)
         auto window = std::make_unique<Window>();
         window->Click(window->SafeNumber(), R);
         if (way == "Exit")
-            window->MenuItem(QStringLiteral("&Exit")).trigger();
+            window->Choose(QStringLiteral("&Exit"));
         else if (way == "close box")
             window->Get().close();
         if (way != "destruction") {
@@ -721,7 +739,7 @@ TEST(MainWindowDialogs, TheDifficultyHeaderIsRewrittenAfterTheDialogAndTheNextGa
         CloseDifficultyDialog(window, QString::fromLatin1(test.Choice));
         EXPECT_TRUE(WaitFor([&] { return header.text() == QString::fromLatin1(test.Header); }))
             << header.text().toStdString();
-        window.MenuItem(QStringLiteral("&New Game")).trigger();
+        window.Choose(QStringLiteral("&New Game"));
         EXPECT_TRUE(WaitFor([&] { return window.Board().size() == test.Board * 28; }));
     }
 }
@@ -747,7 +765,7 @@ TEST(MainWindowDialogs, AboutOpensAFreshWindowModalAboutWindowEachTime)
     Sandbox sandbox;
     Window window;
     for (int use = 0; use < 2; ++use) {
-        window.MenuItem(QStringLiteral("&About ...")).trigger();
+        window.Choose(QStringLiteral("&About ..."));
         QPointer<AboutWindow> about = window.Get().findChild<AboutWindow*>();
         ASSERT_FALSE(about.isNull());
         EXPECT_TRUE(about->isVisible());
