@@ -5,8 +5,18 @@ namespace Brisko {
 namespace {
 
 // Revealed counts are drawn full-width; 0 is the ideographic space so that an uncovered empty
-// cell differs from a covered one ("").
-const QString CountGlyphs = QStringLiteral(u"\u3000\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17\uFF18");
+// cell differs from a covered one (""). Shared strings: a flood of many cells allocates none.
+const QString CountGlyphs[] = {
+    QStringLiteral(u"\u3000"),
+    QStringLiteral(u"\uFF11"),
+    QStringLiteral(u"\uFF12"),
+    QStringLiteral(u"\uFF13"),
+    QStringLiteral(u"\uFF14"),
+    QStringLiteral(u"\uFF15"),
+    QStringLiteral(u"\uFF16"),
+    QStringLiteral(u"\uFF17"),
+    QStringLiteral(u"\uFF18"),
+};
 const QString ExplodedGlyph = QStringLiteral(u"\U0001F4A5");
 const QString MineGlyph = QStringLiteral(u"\U0001F4A3");
 const QString QuestionGlyph = QStringLiteral(u"\uFF1F");
@@ -73,7 +83,7 @@ QString Block::CalculateIcon() const
 {
     const bool isMine = Value == -1;
     if (_isFlipped)
-        return isMine ? ExplodedGlyph : QString(CountGlyphs.at(Value));
+        return isMine ? ExplodedGlyph : CountGlyphs[Value];
     const bool isFlag = _isFlagged == true;
     if (_isDoomed && isMine && !isFlag)
         return MineGlyph;

@@ -129,6 +129,12 @@ bool MineSweeper::CreateMap(std::uint32_t width, std::uint32_t height, std::uint
     SetCurrentMineCount(std::int32_t(count));
     _blocks = std::move(blocks);
     _hiddenSafeCount = std::int64_t(cellCount) - count;
+    _uncovered.assign(cellCount, false);
+    _mines.clear();
+    for (std::size_t index = 0; index < grid.size(); ++index) {
+        if (IsMineValue(grid[index]))
+            _mines.push_back(std::int32_t(index));
+    }
     _pendingResult.reset();
 
     // The board stays playable without a log; the caller still hears of a log failure.
@@ -307,21 +313,25 @@ void MineSweeper::Start()
 void MineSweeper::Reveal(Block& cell)
 {
     cell.SetIsFlipped(true);
+    _uncovered[std::size_t(cell.Index)] = true;
     if (!IsMineValue(cell.Value))
         --_hiddenSafeCount;
 }
 
 // A work list, not one nested call per step: a flood can cross the whole board, far deeper than
-// any call stack allows. Each cell is uncovered once, when it is first reached.
+// any call stack allows. Each cell is uncovered once, when it is first reached, and cells are
+// expanded in the order they were reached, which keeps the cells touched close together.
 void MineSweeper::Flood(const Block& empty)
 {
     std::vector<std::int32_t> toExpand { empty.Index };
-    while (!toExpand.empty()) {
-        const auto place = std::uint32_t(toExpand.back());
-        toExpand.pop_back();
+    for (std::size_t next = 0; next < toExpand.size(); ++next) {
+        const auto place = std::uint32_t(toExpand[next]);
         for (const Position neighbor : NeighborPositions(_width, _height, place % _width, place / _width)) {
-            Block& cell = *_blocks[IndexOf(neighbor, _width)];
-            if (!IsSweepTarget(cell))
+            const std::size_t index = IndexOf(neighbor, _width);
+            if (_uncovered[index])
+                continue;
+            Block& cell = *_blocks[index];
+            if (IsFlaggedNeighbor(cell))
                 continue;
             Reveal(cell);
             if (cell.Value == 0)
@@ -351,9 +361,10 @@ void MineSweeper::Win()
 {
     if (!EndGame(MineSweeperState::Win, QStringLiteral("Win.")))
         return;
-    for (const auto& cell : _blocks) {
-        if (IsUnflaggedMine(*cell))
-            cell->SetIsFlagged(true);
+    for (const std::int32_t mine : _mines) {
+        Block& cell = *_blocks[std::size_t(mine)];
+        if (IsUnflaggedMine(cell))
+            cell.SetIsFlagged(true);
     }
 }
 

@@ -124,6 +124,11 @@ private:
     bool _isActive = false;
     /// Covered safe cells left: the board is complete at zero.
     std::int64_t _hiddenSafeCount = 0;
+    /// Which cells are uncovered, packed beside the cells: a flood tests most neighbours here
+    /// without reaching into each Block.
+    std::vector<bool> _uncovered;
+    /// The mines' indices in board order, so that a win flags them without a pass over the board.
+    std::vector<std::int32_t> _mines;
     /// The result of a game that ended during the current move; the log gets it once the move's
     /// own line is written.
     std::optional<QString> _pendingResult;
