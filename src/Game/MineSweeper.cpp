@@ -199,6 +199,8 @@ void MineSweeper::CalculateBlocks(MineGrid& grid, std::uint32_t width, std::uint
 
 std::vector<Block*> MineSweeper::GetNeighbors(std::int32_t index) const
 {
+    if (index < 0 || std::size_t(index) >= _blocks.size())
+        throw std::out_of_range("No cell " + std::to_string(index) + " on this board.");
     const auto place = std::uint32_t(index);
     std::vector<Block*> neighbors;
     for (const Position neighbor : NeighborPositions(_width, _height, place % _width, place / _width))

@@ -54,7 +54,8 @@ public:
     /// and plays without a log).
     bool CreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log);
 
-    /// The in-board neighbours of the cell at index, in the order a chord or a flood uncovers them.
+    /// The in-board neighbours of the cell at index, in the order a chord or a flood uncovers them;
+    /// throws std::out_of_range for an index outside the board.
     std::vector<Block*> GetNeighbors(std::int32_t index) const;
     /// The cell at y * Width + x; throws std::out_of_range when that index is outside the board.
     Block& GetBlock(std::int32_t x, std::int32_t y) const;
@@ -69,9 +70,9 @@ public:
     void Dispose();
 
     /// Largest board, in cells, that CreateMap accepts (4096 x 4096): a cell costs about 200 bytes
-    /// (its Block and its place in the mine grid), and a new board is built while the previous one
-    /// still exists, so the largest board peaks near 7 GiB and leaves a 24 GiB machine room for the
-    /// board view and the rest of the program.
+    /// (measured: its Block with its Qt object data, and its place in the mine grid), and a new
+    /// board is built while the previous one still exists, so the largest board peaks near 6.3 GiB
+    /// and leaves a 24 GiB machine room for the board view and the rest of the program.
     static constexpr std::uint64_t MaxCells = 4096 * 4096;
 
 public Q_SLOTS:

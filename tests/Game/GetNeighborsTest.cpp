@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 namespace Brisko::Testing {
 namespace {
@@ -79,6 +80,17 @@ TEST(GetNeighborsTest, FindsExactlyTheCellsAroundEveryCell)
             }
         }
     }
+}
+
+TEST(GetNeighborsTest, PlacesOutsideTheBoardAreErrors)
+{
+    MineSweeper game;
+    EXPECT_THROW(game.GetNeighbors(0), std::out_of_range) << "no board yet";
+    game.CreateMap(3, 2, 1, false);
+    EXPECT_THROW(game.GetNeighbors(6), std::out_of_range);
+    EXPECT_THROW(game.GetNeighbors(-1), std::out_of_range);
+    EXPECT_THROW(game.GetBlock(0, 2), std::out_of_range);
+    EXPECT_EQ(game.GetBlock(2, 1).Index, 5);
 }
 
 }
