@@ -40,6 +40,25 @@ std::size_t IndexOf(Position position, std::uint32_t width)
     return std::size_t(position.y) * width + position.x;
 }
 
+std::vector<std::unique_ptr<Block>> MakeBlocks(const std::vector<std::int8_t>& grid)
+{
+    std::vector<std::unique_ptr<Block>> blocks;
+    blocks.reserve(grid.size());
+    for (std::size_t index = 0; index < grid.size(); ++index)
+        blocks.push_back(std::make_unique<Block>(std::int32_t(index), grid[index]));
+    return blocks;
+}
+
+std::vector<std::int32_t> MineIndices(const std::vector<std::int8_t>& grid)
+{
+    std::vector<std::int32_t> mines;
+    for (std::size_t index = 0; index < grid.size(); ++index) {
+        if (IsMineValue(grid[index]))
+            mines.push_back(std::int32_t(index));
+    }
+    return mines;
+}
+
 MineSweeper::RandomSource SharedRandom()
 {
     return [](std::uint32_t bound) { return QRandomGenerator::global()->bounded(bound); };
@@ -118,10 +137,7 @@ bool MineSweeper::CreateMap(std::uint32_t width, std::uint32_t height, std::uint
 
     MineGrid grid = AllocateMines(width, height, count);
     CalculateBlocks(grid, width, height);
-    std::vector<std::unique_ptr<Block>> blocks;
-    blocks.reserve(grid.size());
-    for (std::size_t index = 0; index < grid.size(); ++index)
-        blocks.push_back(std::make_unique<Block>(std::int32_t(index), grid[index]));
+    std::vector<std::unique_ptr<Block>> blocks = MakeBlocks(grid);
 
     _width = width;
     _height = height;
@@ -130,12 +146,7 @@ bool MineSweeper::CreateMap(std::uint32_t width, std::uint32_t height, std::uint
     _blocks = std::move(blocks);
     _hiddenSafeCount = std::int64_t(cellCount) - count;
     _uncovered.assign(cellCount, false);
-    _mines.clear();
-    for (std::size_t index = 0; index < grid.size(); ++index) {
-        if (IsMineValue(grid[index]))
-            _mines.push_back(std::int32_t(index));
-    }
-    _pendingResult.reset();
+    _mines = MineIndices(grid);
 
     // The board stays playable without a log; the caller still hears of a log failure.
     const std::exception_ptr logError = ReplaceLog(width, grid, log);
