@@ -65,6 +65,8 @@ void AboutWindow::InitializeComponent()
 
     auto* link = new QPushButton(QStringLiteral("Orvell Studio"));
     link->setFlat(true);
+    // A push button in a dialog would otherwise answer the Return key and open the browser.
+    link->setAutoDefault(false);
     link->setCursor(Qt::PointingHandCursor);
     QPalette linkColours = link->palette();
     linkColours.setColor(QPalette::ButtonText, linkColours.color(QPalette::Link));

@@ -89,11 +89,14 @@ TEST_F(AboutWindowTest, ShowsTheSquareTransparentIcon96Wide)
     EXPECT_EQ(picture->contentsRect().size(), QSize(96, 96));
 }
 
+// Only a click opens the site: the link is not the window's default button, which Return presses.
 TEST_F(AboutWindowTest, EachClickOnTheLinkAsksTheDesktopToOpenTheSiteAndLeavesTheWindowOpen)
 {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "Record");
     const auto window = Open();
 
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_TRUE(recorder.requests.isEmpty());
     QTest::mouseClick(Link(*window), Qt::LeftButton);
     QTest::mouseClick(Link(*window), Qt::LeftButton);
 
