@@ -13,8 +13,6 @@ class GroupFrame : public QWidget {
 public:
     GroupFrame(const QString& header, QWidget* content, QWidget* parent = nullptr);
 
-    QString Header() const { return _header; }
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
