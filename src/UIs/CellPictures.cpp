@@ -1,5 +1,7 @@
 #include "CellPictures.h"
 
+#include "EmojiFont.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -22,7 +24,7 @@ QString FamilyFor(const QString& glyph)
     if (glyph == QStringLiteral(u"\u2716"))
         return QStringLiteral("DejaVu Sans");
     if (!glyph.isEmpty() && glyph.front().isHighSurrogate())
-        return QStringLiteral("Noto Color Emoji");
+        return EmojiFamily();
     return QStringLiteral("Noto Sans CJK JP");
 }
 

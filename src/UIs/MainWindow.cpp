@@ -3,6 +3,7 @@
 #include "AboutWindow.h"
 #include "BoardView.h"
 #include "DifficultyWindow.h"
+#include "EmojiFont.h"
 #include "Logger.h"
 #include "PlayerNotice.h"
 #include "PointerArgs.h"
@@ -110,6 +111,13 @@ QLabel* StatusLabel(const QString& text, QWidget& parent)
     return label;
 }
 
+QLabel* EmojiLabel(const QString& glyph, QWidget& parent)
+{
+    auto* label = StatusLabel(glyph, parent);
+    label->setFont(WithColourEmoji(label->font()));
+    return label;
+}
+
 QLabel* NumberLabel(QWidget& parent)
 {
     auto* label = StatusLabel(QString(), parent);
@@ -192,12 +200,12 @@ QWidget* MainWindow::BuildStatusRow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    layout->addWidget(StatusLabel(QStringLiteral(u"🕓"), *row));
+    layout->addWidget(EmojiLabel(QStringLiteral(u"🕓"), *row));
     QLabel* elapsed = NumberLabel(*row);
     layout->addWidget(elapsed);
     reset = new QPushButton(SmileFace, row);
     reset->setObjectName(QStringLiteral("reset"));
-    QFont faceFont = reset->font();
+    QFont faceFont = WithColourEmoji(reset->font());
     faceFont.setPixelSize(FacePixelSize);
     reset->setFont(faceFont);
     reset->setFocusPolicy(Qt::NoFocus);
@@ -205,7 +213,7 @@ QWidget* MainWindow::BuildStatusRow()
     layout->addWidget(reset);
     QLabel* mines = NumberLabel(*row);
     layout->addWidget(mines);
-    layout->addWidget(StatusLabel(QStringLiteral(u"💣"), *row));
+    layout->addWidget(EmojiLabel(QStringLiteral(u"💣"), *row));
 
     BindStatusRow(*elapsed, *mines);
     return row;

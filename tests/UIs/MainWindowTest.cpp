@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -430,6 +431,32 @@ TEST(MainWindowLayout, TheStatusRowShowsClockFaceAndMineCounter)
     for (int index = 0; index < 41; ++index)
         window.Click(index, R);
     EXPECT_EQ(labels[2]->text(), QStringLiteral("-1"));
+}
+
+/// Whether the widget shows a strongly coloured pixel: a colour emoji has them, a black-and-white
+/// glyph on a grey button has none.
+bool HasColour(QWidget& widget)
+{
+    const QImage image = widget.grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).hsvSaturation() > 128)
+                return true;
+    return false;
+}
+
+TEST(MainWindowLayout, FacesAndStatusEmojiAreDrawnInColour)
+{
+    Sandbox sandbox(Settings(0, 10, 10, 25, false));
+    Window window;
+    QPushButton& face = *window.Get().findChild<QPushButton*>(QStringLiteral("reset"));
+    QLayout& row = *face.parentWidget()->layout();
+    // The bomb's spark is the label's one strong colour (the clock face is pale).
+    EXPECT_TRUE(HasColour(*row.itemAt(4)->widget()));
+    for (const QString& glyph : {Smile, Tense, Cool, Dizzy}) {
+        face.setText(glyph);
+        EXPECT_TRUE(HasColour(face)) << glyph.toStdString();
+    }
 }
 
 TEST(MainWindowLayout, TheMenuHoldsTheCommandsInOrder)
