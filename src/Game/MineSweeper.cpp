@@ -135,9 +135,12 @@ bool MineSweeper::CreateMap(std::uint32_t width, std::uint32_t height, std::uint
     // Fits in 32 bits: the board holds at most MaxCells cells.
     count = count == 0 ? 1 : std::min(count, (width - 1) * (height - 1));
 
+    // Everything that allocates comes first: a board that does not fit in memory changes nothing.
     MineGrid grid = AllocateMines(width, height, count);
     CalculateBlocks(grid, width, height);
     std::vector<std::unique_ptr<Block>> blocks = MakeBlocks(grid);
+    std::vector<bool> uncovered(cellCount, false);
+    std::vector<std::int32_t> mines = MineIndices(grid);
 
     _width = width;
     _height = height;
@@ -145,8 +148,8 @@ bool MineSweeper::CreateMap(std::uint32_t width, std::uint32_t height, std::uint
     SetCurrentMineCount(std::int32_t(count));
     _blocks = std::move(blocks);
     _hiddenSafeCount = std::int64_t(cellCount) - count;
-    _uncovered.assign(cellCount, false);
-    _mines = MineIndices(grid);
+    _uncovered = std::move(uncovered);
+    _mines = std::move(mines);
 
     // The board stays playable without a log; the caller still hears of a log failure.
     const std::exception_ptr logError = ReplaceLog(width, grid, log);
