@@ -141,8 +141,15 @@ Logger::Logger(std::uint32_t width, std::span<const std::int8_t> cells)
     CreateDirectory();
     OpenNew(d->writer);
     d->path = d->writer.fileName();
-    d->WriteLine(Ticks::zero(), QStringLiteral("VER"), VersionText());
-    d->WriteLine(Ticks::zero(), QStringLiteral("INIT"), MapConverter::ToString(width, cells));
+    try {
+        d->WriteLine(Ticks::zero(), QStringLiteral("VER"), VersionText());
+        d->WriteLine(Ticks::zero(), QStringLiteral("INIT"), MapConverter::ToString(width, cells));
+    } catch (...) {
+        // A log without its board records nothing: take back the file, which no one else has had.
+        d->writer.close();
+        QFile::remove(d->path);
+        throw;
+    }
 }
 
 Logger::~Logger() = default;
