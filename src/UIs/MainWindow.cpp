@@ -100,6 +100,12 @@ QString RefusedBoardText(BoardSize board, const QString& reason)
              QString::number(EasyBoard.Width), QString::number(EasyBoard.Height), QString::number(EasyBoard.Count));
 }
 
+/// Places a widget of its final size in the middle of its screen.
+void MoveToScreenCentre(QWidget& widget)
+{
+    widget.move(widget.screen()->availableGeometry().center() - widget.rect().center());
+}
+
 QLabel* StatusLabel(const QString& text, QWidget& parent)
 {
     auto* label = new QLabel(text, &parent);
@@ -170,7 +176,7 @@ void MainWindow::InitializeComponent()
 void MainWindow::CenterOnScreen()
 {
     layout()->activate();
-    move(screen()->availableGeometry().center() - rect().center());
+    MoveToScreenCentre(*this);
 }
 
 void MainWindow::BuildMenu()
@@ -301,6 +307,8 @@ void MainWindow::Reset_Click()
             CreateNewGame();
     });
     box->open();
+    // Once shown, the box has its size; it stands in the middle of the screen wherever the window is.
+    MoveToScreenCentre(*box);
 }
 
 void MainWindow::Exit_Click()

@@ -508,6 +508,8 @@ TEST(MainWindowCommands, NewGameAsksOnlyDuringAGameAndOnlyNoKeepsIt)
         const int number = window.SafeNumber();
         if (answer != Answer::NotAsked)
             window.Click(number, L);
+        // The box stands in the middle of the screen, not over the window.
+        window.Get().move(window.Get().pos() + QPoint(200, 100));
         window.Choose(QStringLiteral("&New Game"));
         QMessageBox* box = window.Box();
         ASSERT_EQ(box != nullptr, answer != Answer::NotAsked);
@@ -516,6 +518,8 @@ TEST(MainWindowCommands, NewGameAsksOnlyDuringAGameAndOnlyNoKeepsIt)
             EXPECT_EQ(box->text(), QStringLiteral("Abandon current game?"));
             EXPECT_EQ(box->icon(), QMessageBox::Question);
             EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+            const QPoint offCentre = box->geometry().center() - box->screen()->availableGeometry().center();
+            EXPECT_LE(offCentre.manhattanLength(), 8);
             if (answer == Answer::Yes)
                 box->button(QMessageBox::Yes)->click();
             else if (answer == Answer::No)
