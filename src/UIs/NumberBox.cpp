@@ -15,6 +15,7 @@ NumberBox::NumberBox(std::uint32_t minimum, std::uint32_t maximum, QWidget* pare
     , _minimum(minimum)
     , _maximum(maximum)
     , _value(minimum)
+    , _given(minimum)
 {
     // The box reads every keystroke itself; the base class has no value type of its own to track.
     setKeyboardTracking(false);
@@ -25,7 +26,9 @@ NumberBox::NumberBox(std::uint32_t minimum, std::uint32_t maximum, QWidget* pare
 void NumberBox::SetValue(std::uint32_t value)
 {
     _value = value;
+    _given = value;
     lineEdit()->setText(Format(value));
+    updateGeometry();
 }
 
 QValidator::State NumberBox::validate(QString& input, int& /*pos*/) const
@@ -48,8 +51,9 @@ QSize NumberBox::sizeHint() const
 {
     ensurePolished();
     const QFontMetrics metrics = fontMetrics();
-    const int textWidth = std::max(metrics.horizontalAdvance(Format(_minimum) + u' '),
-                                   metrics.horizontalAdvance(Format(_maximum) + u' '));
+    int textWidth = 0;
+    for (const std::uint32_t value : {_minimum, _maximum, _given})
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(Format(value) + u' '));
     const int cursorWidth = 2;
     QStyleOptionSpinBox option;
     initStyleOption(&option);

@@ -42,6 +42,8 @@ private:
     std::uint32_t _minimum;
     std::uint32_t _maximum;
     std::uint32_t _value;
+    /// The value last given from outside: the box is wide enough for it, as for its limits.
+    std::uint32_t _given;
 };
 
 }

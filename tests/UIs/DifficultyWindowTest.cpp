@@ -2,6 +2,7 @@
 #include "DifficultyWindow.h"
 #include "NumberBox.h"
 
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -210,6 +211,9 @@ TEST_F(DifficultyWindowTest, StoredValuesOutsideTheLimitsAreShownUnchangedUntilT
     EXPECT_EQ(Shown(width), "150");
     EXPECT_EQ(Shown(Box(*window, "height")), "1");
     EXPECT_EQ(Shown(Box(*window, "mine")), "4,294,967,295");
+    // Shown whole, not scrolled to its last digits.
+    const auto* mineText = Box(*window, "mine")->findChild<QLineEdit*>();
+    EXPECT_GE(mineText->width(), mineText->fontMetrics().horizontalAdvance(mineText->text()) + 4);
     EXPECT_EQ(config.Width, 150u);
     EXPECT_EQ(config.Height, 1u);
     EXPECT_EQ(config.Count, 4294967295u);
