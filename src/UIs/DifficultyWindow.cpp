@@ -61,6 +61,8 @@ void DifficultyWindow::InitializeComponent()
         });
         choices->addWidget(button);
     }
+    // Both rows keep their controls at their own widths, packed to the left.
+    choices->addStretch();
 
     auto* custom = new QWidget;
     auto* row = new QHBoxLayout(custom);
@@ -70,6 +72,7 @@ void DifficultyWindow::InitializeComponent()
     ui.height = AddNumberBox(row, QStringLiteral("Height"), QStringLiteral("height"), 3, 100);
     // 99 x 99 is the most mines the largest board keeps.
     ui.mine = AddNumberBox(row, QStringLiteral("Mine"), QStringLiteral("mine"), 1, 9801);
+    row->addStretch();
 
     auto* content = new QVBoxLayout(this);
     content->setContentsMargins(5, 5, 5, 5);

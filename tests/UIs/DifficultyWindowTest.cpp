@@ -91,7 +91,7 @@ TEST_F(DifficultyWindowTest, OpensWithStoredDifficultyCheckedAndCustomValuesShow
     const struct {
         int stored;
         QString checked;
-    } cases[] = {{0, "Easy"}, {1, "Normal"}, {2, "Hard"}, {3, "Custom"}, {7, ""}, {-1, ""}};
+    } cases[] = {{0, "Easy"}, {1, "Normal"}, {2, "Hard"}, {3, "Custom"}, {4, ""}, {7, ""}, {-1, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         config.Difficulty = static_cast<DifficultyMode>(c.stored);
