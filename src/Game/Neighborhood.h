@@ -20,7 +20,6 @@ public:
 
     const Position* begin() const { return _positions.data(); }
     const Position* end() const { return _positions.data() + _size; }
-    std::size_t size() const { return _size; }
 
 private:
     std::array<Position, 8> _positions{};

@@ -27,11 +27,6 @@ void Stopwatch::Reset()
     _startedAt.reset();
 }
 
-bool Stopwatch::IsRunning() const
-{
-    return _startedAt.has_value();
-}
-
 Ticks Stopwatch::Elapsed() const
 {
     auto elapsed = _accumulated;

@@ -20,7 +20,6 @@ public:
     void Stop();
     /// Zero and stopped.
     void Reset();
-    bool IsRunning() const;
     Ticks Elapsed() const;
 
 private:
