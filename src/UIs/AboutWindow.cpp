@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 
+#include "PaddedLabel.h"
 #include "Version.h"
 
 #include <QDesktopServices>
@@ -16,15 +17,7 @@ namespace {
 constexpr auto MakerSite = "https://www.example.com/";
 constexpr int IconSize = 96;
 constexpr int IconMargin = 10;
-constexpr int LabelPadding = 4;
 constexpr int NamePixelSize = 16;
-
-QLabel* PaddedLabel(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setMargin(LabelPadding);
-    return label;
-}
 }
 
 AboutWindow::AboutWindow(QWidget* parent)

@@ -4,9 +4,9 @@
 #include "DifficultyMode.h"
 #include "GroupFrame.h"
 #include "NumberBox.h"
+#include "PaddedLabel.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -15,14 +15,11 @@ namespace Brisko::UIs {
 namespace {
 constexpr int DifficultyCount = 4;
 constexpr int RadioButtonMinimumWidth = 66;
-constexpr int LabelPadding = 4;
 
 NumberBox* AddNumberBox(QHBoxLayout* row, const QString& label, const QString& name, std::uint32_t minimum,
                         std::uint32_t maximum)
 {
-    auto* text = new QLabel(label);
-    text->setMargin(LabelPadding);
-    row->addWidget(text);
+    row->addWidget(PaddedLabel(label));
     auto* box = new NumberBox(minimum, maximum);
     box->setObjectName(name);
     row->addWidget(box);
