@@ -211,7 +211,7 @@ TEST_F(DifficultyWindowTest, StoredValuesOutsideTheLimitsAreShownUnchangedUntilT
     EXPECT_EQ(Shown(width), "150");
     EXPECT_EQ(Shown(Box(*window, "height")), "1");
     EXPECT_EQ(Shown(Box(*window, "mine")), "4,294,967,295");
-    // Shown whole, not scrolled to its last digits.
+    // Shown whole, not scrolled to its last digits (the text keeps 2 pixels from either side).
     const auto* mineText = Box(*window, "mine")->findChild<QLineEdit*>();
     EXPECT_GE(mineText->width(), mineText->fontMetrics().horizontalAdvance(mineText->text()) + 4);
     EXPECT_EQ(config.Width, 150u);
