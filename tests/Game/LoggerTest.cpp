@@ -1,5 +1,6 @@
 #include "Logger.h"
 #include "MapCodeDecoder.h"
+#include "FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,6 @@
 #include <functional>
 #include <vector>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace Brisko {
 namespace {
@@ -250,29 +247,6 @@ TEST_F(LoggerTest, UnwritableLogDirectoryIsAClearErrorAndLosesNothing)
 }
 
 #ifdef Q_OS_UNIX
-// Files of this process may not grow beyond a few bytes while it lives: writes past them fail.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-        : _previousSignal(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &_previous);
-        const rlimit limit{bytes, _previous.rlim_max};
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &_previous);
-        std::signal(SIGXFSZ, _previousSignal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit _previous{};
-    void (*_previousSignal)(int);
-};
-
 // A log that cannot write its board must not leave a file that looks like a log of a game.
 TEST_F(LoggerTest, LogThatCannotWriteItsFirstLinesLeavesNoFile)
 {

@@ -1,4 +1,5 @@
 #include "Config.h"
+#include "FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,11 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace Brisko::Configs {
 namespace {
@@ -230,31 +226,6 @@ TEST(ConfigSaveTest, FailsAndKeepsWhatIsThere)
     EXPECT_FALSE(Config::Save(Config{}, inMissingDirectory));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
 }
-
-#ifdef Q_OS_UNIX
-// A file size limit makes writes fail part-way, as a full disk does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &_old);
-        const rlimit limit{bytes, _old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &_old);
-        std::signal(SIGXFSZ, _oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit _old{};
-    void (*_oldHandler)(int) = nullptr;
-};
-#endif
 
 TEST(ConfigSaveTest, InterruptedSaveKeepsPreviousSettings)
 {
