@@ -141,14 +141,21 @@ Logger::Logger(std::uint32_t width, std::span<const std::int8_t> cells)
     CreateDirectory();
     OpenNew(d->writer);
     d->path = d->writer.fileName();
+    // A log without its board records nothing: take back the file, which no one else has had.
+    const auto takeBack = [this] {
+        d->writer.close();
+        QFile::remove(d->path);
+    };
     try {
         d->WriteLine(Ticks::zero(), QStringLiteral("VER"), VersionText());
         d->WriteLine(Ticks::zero(), QStringLiteral("INIT"), MapConverter::ToString(width, cells));
-    } catch (...) {
-        // A log without its board records nothing: take back the file, which no one else has had.
-        d->writer.close();
-        QFile::remove(d->path);
+    } catch (const LogError&) {
+        takeBack();
         throw;
+    } catch (const std::exception& error) {
+        // The map code's compressor or cipher failed: still a log that cannot be made.
+        takeBack();
+        Fail(QStringLiteral("write the game log"), d->path, QString::fromUtf8(error.what()));
     }
 }
 
