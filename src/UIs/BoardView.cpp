@@ -12,11 +12,13 @@ namespace Brisko::UIs {
 
 namespace {
 
-/// The first and last slot, along one axis, whose button (1 pixel beyond the slot on each side)
-/// reaches into [from, to], for 0 <= from <= to.
+/// The first and last slot, along one axis, whose button reaches into the widget's pixels [from, to],
+/// for 0 <= from <= to. Button k covers the pixels from 28 k to 28 k + 29.
 std::pair<int, int> SlotsTouching(int from, int to, int count)
 {
-    return { std::max(0, (from - 1) / BoardView::CellStep), std::min(count - 1, (to + 1) / BoardView::CellStep) };
+    // A button is this much longer than its step.
+    const int pastStep = BoardView::CellSize - BoardView::CellStep;
+    return { std::max(0, (from - pastStep) / BoardView::CellStep), std::min(count - 1, to / BoardView::CellStep) };
 }
 
 }
@@ -29,6 +31,7 @@ BoardView::BoardView(QWidget* parent)
     setMouseTracking(true);
     // Every paint fills the background of what it redraws itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setContentsMargins(Overhang, Overhang, Overhang, Overhang);
     setFixedSize(sizeHint());
 }
 
@@ -68,7 +71,7 @@ QRect BoardView::CellRect(std::size_t index) const
         return {};
     const int x = int(index % std::size_t(_columns));
     const int y = int(index / std::size_t(_columns));
-    return { x * CellStep - 1, y * CellStep - 1, CellSize, CellSize };
+    return { x * CellStep, y * CellStep, CellSize, CellSize };
 }
 
 PointerAdapter& BoardView::Pointer()
@@ -78,7 +81,7 @@ PointerAdapter& BoardView::Pointer()
 
 QSize BoardView::sizeHint() const
 {
-    return { _columns * CellStep, _rows * CellStep };
+    return { _columns * CellStep + 2 * Overhang, _rows * CellStep + 2 * Overhang };
 }
 
 void BoardView::paintEvent(QPaintEvent* event)
@@ -106,8 +109,7 @@ void BoardView::DrawCells(QPainter& painter, const QRect& dirty, qreal ratio)
             if (index >= _cells.size())
                 return;
             const bool hovered = std::ptrdiff_t(index) == _hover;
-            painter.drawPixmap(x * CellStep - 1, y * CellStep - 1,
-                               _pictures.Get(_cells[index]->Icon(), hovered, CellSize, ratio, *this));
+            painter.drawPixmap(CellRect(index).topLeft(), _pictures.Get(_cells[index]->Icon(), hovered, CellSize, ratio, *this));
         }
     }
 }
@@ -148,9 +150,10 @@ std::ptrdiff_t BoardView::IndexAt(QPoint point) const
 {
     if (!rect().contains(point) || _columns == 0)
         return NoCell;
-    // The last pixel of a slot lies under the next button, which overlaps it.
-    const int x = std::min((point.x() + 1) / CellStep, _columns - 1);
-    const int y = std::min((point.y() + 1) / CellStep, _rows - 1);
+    // Each button from its left or top edge up to where the next one lies over it; the last one
+    // also keeps its overhang beyond the board.
+    const int x = std::min(point.x() / CellStep, _columns - 1);
+    const int y = std::min(point.y() / CellStep, _rows - 1);
     const std::size_t index = std::size_t(y) * std::size_t(_columns) + std::size_t(x);
     return index < _cells.size() ? std::ptrdiff_t(index) : NoCell;
 }

@@ -19,14 +19,16 @@ namespace Brisko::UIs {
 /// repaints a cell only when its glyph changes. Its pointer input reaches the handlers through
 /// Pointer().
 ///
-/// The widget is exactly 28 x 28 per cell; the 1-pixel overhang of the outer cells falls outside it
-/// and is cut off, so the window's border around the board stays clear.
+/// The board itself, 28 x 28 per cell, is the widget's contents rectangle; a margin of 1 pixel
+/// around it holds the overhang of the outer buttons.
 class BoardView : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int CellSize = 30;
     static constexpr int CellStep = 28;
+    /// How far a button reaches past its slot on every side.
+    static constexpr int Overhang = (CellSize - CellStep) / 2;
 
     explicit BoardView(QWidget* parent = nullptr);
     ~BoardView() override;
@@ -36,7 +38,7 @@ public:
     /// The cell whose button lies on top at the point (later cells overlap earlier ones), or nullptr
     /// outside the board.
     Block* BlockAt(QPoint point) const;
-    /// Where the cell's button is drawn: its slot and 1 pixel beyond it on every side.
+    /// Where the cell's button is drawn: its slot and the overhang around it.
     QRect CellRect(std::size_t index) const;
     PointerAdapter& Pointer();
 

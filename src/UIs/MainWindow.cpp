@@ -159,10 +159,13 @@ void MainWindow::InitializeComponent()
     auto* grid = new QGridLayout(content);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    grid->setColumnMinimumWidth(0, Border);
-    grid->setColumnMinimumWidth(2, Border);
-    for (const int spacerRow : {0, 2, 4})
-        grid->setRowMinimumHeight(spacerRow, Border);
+    // The board's outer buttons reach into the border around the board by their overhang.
+    constexpr int BesideBoard = Border - BoardView::Overhang;
+    grid->setColumnMinimumWidth(0, BesideBoard);
+    grid->setColumnMinimumWidth(2, BesideBoard);
+    grid->setRowMinimumHeight(0, Border);
+    grid->setRowMinimumHeight(2, BesideBoard);
+    grid->setRowMinimumHeight(4, BesideBoard);
     grid->addWidget(BuildStatusRow(), 1, 1, Qt::AlignHCenter);
     blocks = new BoardView(content);
     blocks->setObjectName(QStringLiteral("blocks"));
@@ -203,7 +206,8 @@ QWidget* MainWindow::BuildStatusRow()
 {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The full border beside the row, where the board's column leaves room for the buttons' overhang.
+    layout->setContentsMargins(BoardView::Overhang, 0, BoardView::Overhang, 0);
     layout->setSpacing(0);
 
     layout->addWidget(EmojiLabel(QStringLiteral(u"🕓"), *row));

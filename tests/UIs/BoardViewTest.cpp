@@ -38,9 +38,11 @@ Cells EmptyBoard(int width, int height)
     return cells;
 }
 
+/// The middle of a cell's slot, in the view's coordinates: the board begins past the overhang.
 QPoint SlotCentre(int index, int width)
 {
-    return { index % width * BoardView::CellStep + BoardView::CellStep / 2, index / width * BoardView::CellStep + BoardView::CellStep / 2 };
+    constexpr int Offset = BoardView::Overhang + BoardView::CellStep / 2;
+    return { index % width * BoardView::CellStep + Offset, index / width * BoardView::CellStep + Offset };
 }
 
 /// The colour in the middle of a cell, a few pixels off the centre so that no glyph stroke hides it.
@@ -85,11 +87,13 @@ TEST_P(BoardGeometryTest, EveryLineHoldsOneRowOfTheBoard)
     BoardView view;
     view.SetBlocks(cells, std::uint32_t(width));
 
-    EXPECT_EQ(view.sizeHint(), QSize(28 * width, 28 * height));
+    // The board, and a pixel around it for the overhang of the outer buttons.
+    EXPECT_EQ(view.contentsRect(), QRect(1, 1, 28 * width, 28 * height));
+    EXPECT_EQ(view.sizeHint(), QSize(28 * width + 2, 28 * height + 2));
     EXPECT_EQ(view.size(), view.sizeHint());
     for (int i = 0; i < width * height; ++i) {
         ASSERT_EQ(view.BlockAt(SlotCentre(i, width)), cells[std::size_t(i)].get()) << "cell " << i;
-        ASSERT_EQ(view.CellRect(std::size_t(i)), QRect(28 * (i % width) - 1, 28 * (i / width) - 1, 30, 30)) << "cell " << i;
+        ASSERT_EQ(view.CellRect(std::size_t(i)), QRect(28 * (i % width), 28 * (i / width), 30, 30)) << "cell " << i;
     }
 }
 
@@ -108,10 +112,11 @@ TEST(BoardViewTest, BlockAtPicksTheButtonOnTop)
         QPoint point;
         int cell;
     };
-    // Each button reaches 1 pixel past its slot, and a later button lies over an earlier one.
+    // Each button reaches 1 pixel past its slot, the outer ones past the board, and a later button
+    // lies over an earlier one. The board's own pixels run from 1 to 84 and 1 to 56.
     const Probe probes[] = {
-        { { 0, 0 }, 0 }, { { 26, 26 }, 0 }, { { 27, 0 }, 1 }, { { 0, 27 }, 3 }, { { 27, 27 }, 4 },
-        { { 83, 55 }, 5 }, { { -1, 0 }, -1 }, { { 84, 0 }, -1 }, { { 0, 56 }, -1 },
+        { { 0, 0 }, 0 }, { { 27, 27 }, 0 }, { { 28, 1 }, 1 }, { { 1, 28 }, 3 }, { { 28, 28 }, 4 },
+        { { 84, 56 }, 5 }, { { 85, 57 }, 5 }, { { -1, 0 }, -1 }, { { 86, 0 }, -1 }, { { 0, 58 }, -1 },
     };
     for (const Probe& probe : probes) {
         Block* expected = probe.cell < 0 ? nullptr : cells[std::size_t(probe.cell)].get();
@@ -135,6 +140,19 @@ TEST(BoardViewTest, ForgetsCellsThatAreGone)
     EXPECT_EQ(released.size(), 0);
     const QImage image = view.grab().toImage();
     EXPECT_EQ(MiddleColour(image, 4, 3), view.palette().color(view.backgroundRole()));
+}
+
+// The outer buttons are drawn whole, their frame reaching past the board on every side.
+TEST(BoardViewTest, OuterButtonsReachPastTheBoard)
+{
+    const Cells cells = EmptyBoard(3, 2);
+    BoardView view;
+    view.SetBlocks(cells, 3);
+    const QImage image = view.grab().toImage();
+    const QColor background = view.palette().color(view.backgroundRole());
+    const QPoint edges[] = { { 0, 15 }, { 85, 15 }, { 15, 0 }, { 15, 57 }, { 0, 43 }, { 43, 57 } };
+    for (const QPoint& edge : edges)
+        EXPECT_NE(image.pixelColor(edge), background) << edge.x() << "," << edge.y();
 }
 
 class BoardScaleTest : public ::testing::TestWithParam<qreal> {};
@@ -218,7 +236,7 @@ TEST_F(BoardRepaintTest, RepaintsOnlyTheCellWhoseGlyphChanged)
     _cells[0]->SetIsFlagged(true);
     SettlePaints();
     ASSERT_EQ(_paints.Regions.size(), 1U);
-    EXPECT_EQ(_paints.Regions[0], QRegion(_view.CellRect(0) & _view.rect()));
+    EXPECT_EQ(_paints.Regions[0], QRegion(_view.CellRect(0)));
 }
 
 TEST_F(BoardRepaintTest, NoRepaintWithoutAGlyphChange)

@@ -153,11 +153,13 @@ public:
         return nullptr;
     }
 
-    int Columns() { return Board().width() / BoardView::CellStep; }
-    int CellCount() { return Columns() * (Board().height() / BoardView::CellStep); }
+    int Columns() { return Board().contentsRect().width() / BoardView::CellStep; }
+    int CellCount() { return Columns() * (Board().contentsRect().height() / BoardView::CellStep); }
+    /// The middle of a cell's slot on the board view.
     static QPoint Centre(int index, int columns)
     {
-        return {index % columns * BoardView::CellStep + 14, index / columns * BoardView::CellStep + 14};
+        constexpr int Offset = BoardView::Overhang + BoardView::CellStep / 2;
+        return {index % columns * BoardView::CellStep + Offset, index / columns * BoardView::CellStep + Offset};
     }
     QPoint Centre(int index) { return Centre(index, Columns()); }
     Block& Cell(int index) { return *Board().BlockAt(Centre(index)); }
@@ -382,14 +384,15 @@ TEST(MainWindowLayout, TheBoardHasOneSlotPerCellAndTheWindowFitsIt)
         Sandbox sandbox(test.Settings);
         Window window;
         BoardView& board = window.Board();
-        EXPECT_EQ(board.size(), QSize(28 * test.Width, 28 * test.Height));
+        EXPECT_EQ(board.contentsRect().size(), QSize(28 * test.Width, 28 * test.Height));
         // The last cell of each row is the row's own; nothing wraps.
         EXPECT_EQ(board.BlockAt(Window::Centre(test.Width - 1, test.Width))->Index, test.Width - 1);
         EXPECT_EQ(board.BlockAt(Window::Centre(test.Width, test.Width))->Index, test.Width);
 
         QWidget& row = *window.Get().findChild<QPushButton*>(QStringLiteral("reset"))->parentWidget();
-        const QRect boardArea(board.mapTo(&window.Get(), QPoint()), board.size());
-        const QRect rowArea(row.mapTo(&window.Get(), QPoint()), row.size());
+        const QRect boardArea(board.mapTo(&window.Get(), board.contentsRect().topLeft()), board.contentsRect().size());
+        const QRect rowContent = row.rect().marginsRemoved(row.layout()->contentsMargins());
+        const QRect rowArea(row.mapTo(&window.Get(), rowContent.topLeft()), rowContent.size());
         EXPECT_LE(std::abs(boardArea.center().x() - rowArea.center().x()), 1);
         EXPECT_EQ(window.Get().width(), std::max(boardArea.width(), rowArea.width()) + 16);
         EXPECT_EQ(boardArea.top() - rowArea.bottom() - 1, 8);
@@ -634,7 +637,7 @@ TEST(MainWindowErrors, ALogThatCannotBeCreatedIsReportedAndTheGamePlaysWithoutIt
     EXPECT_TRUE(box.text().contains(QStringLiteral("save"))) << box.text().toStdString();
     box.close();
 
-    EXPECT_EQ(window.Board().size(), QSize(9 * 28, 9 * 28));
+    EXPECT_EQ(window.Board().contentsRect().size(), QSize(9 * 28, 9 * 28));
     window.Click(window.SafeNumber(), L);
     EXPECT_TRUE(window.Cell(window.SafeNumber()).IsFlipped());
     EXPECT_EQ(window.Face(), Smile);
@@ -687,7 +690,7 @@ TEST(MainWindowErrors, ABoardTheGameRefusesIsReportedAndTheDefaultBoardIsPlayed)
     ASSERT_TRUE(WaitFor([&] { return window.Box() != nullptr; }));
     EXPECT_TRUE(window.Box()->text().contains(QStringLiteral("5000 × 5000"))) << window.Box()->text().toStdString();
     window.Box()->close();
-    EXPECT_EQ(window.Board().size(), QSize(9 * 28, 9 * 28));
+    EXPECT_EQ(window.Board().contentsRect().size(), QSize(9 * 28, 9 * 28));
     EXPECT_EQ(Moves(Sandbox::Log()).size(), 0u);
     window.Get().close();
     // The hand-edited settings stay as they were.
@@ -727,7 +730,7 @@ TEST(MainWindowErrors, ABoardTooLargeForTheMemoryIsReportedAndTheDefaultBoardIsP
     }
     ASSERT_TRUE(WaitFor([&] { return window->Box() != nullptr; }));
     EXPECT_TRUE(window->Box()->text().contains(QStringLiteral("not enough memory"))) << window->Box()->text().toStdString();
-    EXPECT_EQ(window->Board().size(), QSize(9 * 28, 9 * 28));
+    EXPECT_EQ(window->Board().contentsRect().size(), QSize(9 * 28, 9 * 28));
 }
 
 // --- The two dialogs ------------------------------------------------------------------------
@@ -771,7 +774,7 @@ TEST(MainWindowDialogs, TheDifficultyHeaderIsRewrittenAfterTheDialogAndTheNextGa
         EXPECT_TRUE(WaitFor([&] { return header.text() == QString::fromLatin1(test.Header); }))
             << header.text().toStdString();
         window.Choose(QStringLiteral("&New Game"));
-        EXPECT_TRUE(WaitFor([&] { return window.Board().size() == test.Board * 28; }));
+        EXPECT_TRUE(WaitFor([&] { return window.Board().contentsRect().size() == test.Board * 28; }));
     }
 }
 
