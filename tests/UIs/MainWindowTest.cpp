@@ -2,6 +2,7 @@
 #include "Block.h"
 #include "BoardView.h"
 #include "DifficultyWindow.h"
+#include "FileSizeLimit.h"
 #include "MainWindow.h"
 
 #include <QAction>
@@ -29,7 +30,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <string>
@@ -643,23 +643,6 @@ TEST(MainWindowErrors, ALogThatCannotBeCreatedIsReportedAndTheGamePlaysWithoutIt
     EXPECT_EQ(window.Face(), Smile);
     EXPECT_EQ(Sandbox::ReadFile(QStringLiteral("save")), QByteArray("in the way"));
 }
-
-/// Caps the size of files this process writes, so that a log that grows past it fails to write.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_previous);
-        rlimit limit = _previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &_previous); }
-
-private:
-    rlimit _previous{};
-};
 
 TEST(MainWindowErrors, ALogThatFailsInAMoveIsReportedOnceAndTheGameGoesOn)
 {
