@@ -5,6 +5,7 @@
 #include "DifficultyWindow.h"
 #include "EmojiFont.h"
 #include "Logger.h"
+#include "PaddedLabel.h"
 #include "PlayerNotice.h"
 #include "PointerArgs.h"
 #include "UiThreadGate.h"
@@ -39,8 +40,6 @@ constexpr int Border = 8;
 constexpr int LabelPixelSize = 24;
 constexpr int FacePixelSize = 30;
 constexpr int NumberLabelWidth = 60;
-/// Room around a status label's text, as labels keep by default on other desktops.
-constexpr int LabelPadding = 4;
 
 struct BoardSize {
     std::uint32_t Width;
@@ -108,12 +107,12 @@ void MoveToScreenCentre(QWidget& widget)
 
 QLabel* StatusLabel(const QString& text, QWidget& parent)
 {
-    auto* label = new QLabel(text, &parent);
+    QLabel* label = PaddedLabel(text);
+    label->setParent(&parent);
     QFont font = label->font();
     font.setPixelSize(LabelPixelSize);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setMargin(LabelPadding);
     return label;
 }
 
