@@ -47,8 +47,16 @@ void Block::SetIsFlagged(std::optional<bool> mark)
     if (_isFlagged == mark)
         return;
     _isFlagged = mark;
+    if (_flagSlot)
+        *_flagSlot = _isFlagged == true;
     OnIconChanged(*this);
     Q_EMIT IsFlaggedChanged(IsFlaggedVariant());
+}
+
+void Block::KeepFlagIn(std::uint8_t& slot)
+{
+    _flagSlot = &slot;
+    slot = _isFlagged == true;
 }
 
 bool Block::IsFlipped() const

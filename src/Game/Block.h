@@ -36,6 +36,10 @@ public:
     bool IsDoomed() const;
     void SetIsDoomed(bool doomed);
 
+    /// From now on the cell also records in slot whether it carries a flag (1) or not (0), so that
+    /// its board can keep the flags of all its cells packed together.
+    void KeepFlagIn(std::uint8_t& slot);
+
     /// The glyph for the present state.
     QString CalculateIcon() const;
 
@@ -51,6 +55,7 @@ private:
     static void OnIconChanged(Block& cell);
 
     QString _icon;
+    std::uint8_t* _flagSlot = nullptr;
     std::optional<bool> _isFlagged = false;
     bool _isFlipped = false;
     bool _isDoomed = false;

@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
 #include <stdexcept>
 #include <utility>
 
@@ -40,12 +42,14 @@ std::size_t IndexOf(Position position, std::uint32_t width)
     return std::size_t(position.y) * width + position.x;
 }
 
-std::vector<std::unique_ptr<Block>> MakeBlocks(const std::vector<std::int8_t>& grid)
+std::vector<std::unique_ptr<Block>> MakeBlocks(const std::vector<std::int8_t>& grid, std::vector<std::uint8_t>& flags)
 {
     std::vector<std::unique_ptr<Block>> blocks;
     blocks.reserve(grid.size());
-    for (std::size_t index = 0; index < grid.size(); ++index)
+    for (std::size_t index = 0; index < grid.size(); ++index) {
         blocks.push_back(std::make_unique<Block>(std::int32_t(index), grid[index]));
+        blocks.back()->KeepFlagIn(flags[index]);
+    }
     return blocks;
 }
 
@@ -57,6 +61,24 @@ std::vector<std::int32_t> MineIndices(const std::vector<std::int8_t>& grid)
             mines.push_back(std::int32_t(index));
     }
     return mines;
+}
+
+// Counting sorts by column, then stably by row: linear in the cells and the board's sides, where a
+// comparison sort of a large flood costs about as much as uncovering it.
+std::vector<std::int32_t> InBoardOrder(const std::vector<std::int32_t>& cells, std::uint32_t width, std::uint32_t height)
+{
+    const auto sortBy = [](const std::vector<std::int32_t>& in, std::uint32_t keys, const auto& key) {
+        std::vector<std::size_t> starts(std::size_t(keys) + 1, 0);
+        for (const std::int32_t cell : in)
+            ++starts[key(std::uint32_t(cell)) + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        std::vector<std::int32_t> out(in.size());
+        for (const std::int32_t cell : in)
+            out[starts[key(std::uint32_t(cell))]++] = cell;
+        return out;
+    };
+    const auto byColumn = sortBy(cells, width, [width](std::uint32_t cell) { return cell % width; });
+    return sortBy(byColumn, height, [width](std::uint32_t cell) { return cell / width; });
 }
 
 MineSweeper::RandomSource SharedRandom()
@@ -138,7 +160,8 @@ bool MineSweeper::CreateMap(std::uint32_t width, std::uint32_t height, std::uint
     // Everything that allocates comes first: a board that does not fit in memory changes nothing.
     MineGrid grid = AllocateMines(width, height, count);
     CalculateBlocks(grid, width, height);
-    std::vector<std::unique_ptr<Block>> blocks = MakeBlocks(grid);
+    std::vector<std::uint8_t> flags(cellCount, 0);
+    std::vector<std::unique_ptr<Block>> blocks = MakeBlocks(grid, flags);
     std::vector<bool> uncovered(cellCount, false);
     std::vector<std::int32_t> mines = MineIndices(grid);
 
@@ -147,12 +170,14 @@ bool MineSweeper::CreateMap(std::uint32_t width, std::uint32_t height, std::uint
     _mineCount = count;
     SetCurrentMineCount(std::int32_t(count));
     _blocks = std::move(blocks);
+    _flags = std::move(flags);
     _hiddenSafeCount = std::int64_t(cellCount) - count;
     _uncovered = std::move(uncovered);
     _mines = std::move(mines);
+    _values = std::move(grid);
 
     // The board stays playable without a log; the caller still hears of a log failure.
-    const std::exception_ptr logError = ReplaceLog(width, grid, log);
+    const std::exception_ptr logError = ReplaceLog(width, _values, log);
     _stopwatch.Reset();
     SetState(MineSweeperState::Ready);
     _isActive = true;
@@ -334,26 +359,35 @@ void MineSweeper::Reveal(Block& cell)
         --_hiddenSafeCount;
 }
 
-// A work list, not one nested call per step: a flood can cross the whole board, far deeper than
-// any call stack allows. Each cell is uncovered once, when it is first reached, and cells are
-// expanded in the order they were reached, which keeps the cells touched close together.
+// A board's Blocks outgrow the processor's caches, and a flood reaches its cells ring by ring,
+// scattered over the board. So the cells are found on packed data, then uncovered in board order,
+// walking the Blocks front to back.
 void MineSweeper::Flood(const Block& empty)
 {
-    std::vector<std::int32_t> toExpand { empty.Index };
-    for (std::size_t next = 0; next < toExpand.size(); ++next) {
-        const auto place = std::uint32_t(toExpand[next]);
+    for (const std::int32_t index : InBoardOrder(FindFlood(empty.Index), _width, _height))
+        Reveal(*_blocks[std::size_t(index)]);
+}
+
+// A work list, not one nested call per step: a flood can cross the whole board, far deeper than
+// any call stack allows. Each cell found is marked uncovered at once, so it is found only once.
+std::vector<std::int32_t> MineSweeper::FindFlood(std::int32_t empty)
+{
+    std::vector<std::int32_t> found;
+    std::vector<std::int32_t> toExpand { empty };
+    while (!toExpand.empty()) {
+        const auto place = std::uint32_t(toExpand.back());
+        toExpand.pop_back();
         for (const Position neighbor : NeighborPositions(_width, _height, place % _width, place / _width)) {
             const std::size_t index = IndexOf(neighbor, _width);
-            if (_uncovered[index])
+            if (_uncovered[index] || _flags[index])
                 continue;
-            Block& cell = *_blocks[index];
-            if (IsFlaggedNeighbor(cell))
-                continue;
-            Reveal(cell);
-            if (cell.Value == 0)
-                toExpand.push_back(cell.Index);
+            _uncovered[index] = true;
+            found.push_back(std::int32_t(index));
+            if (_values[index] == 0)
+                toExpand.push_back(std::int32_t(index));
         }
     }
+    return found;
 }
 
 bool MineSweeper::CheckWin() const

@@ -54,7 +54,7 @@ public:
     /// and plays without a log).
     bool CreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log);
 
-    /// The in-board neighbours of the cell at index, in the order a chord or a flood uncovers them;
+    /// The in-board neighbours of the cell at index, in the order a chord uncovers them;
     /// throws std::out_of_range for an index outside the board.
     std::vector<Block*> GetNeighbors(std::int32_t index) const;
     /// The cell at y * Width + x; throws std::out_of_range when that index is outside the board.
@@ -69,9 +69,9 @@ public:
     /// Stops the clock and abandons an unfinished log.
     void Dispose();
 
-    /// Largest board, in cells, that CreateMap accepts (4096 x 4096): a cell costs about 200 bytes
-    /// (measured: its Block with its Qt object data, and its place in the mine grid), and a new
-    /// board is built while the previous one still exists, so the largest board peaks near 6.3 GiB
+    /// Largest board, in cells, that CreateMap accepts (4096 x 4096): a cell costs about 220 bytes
+    /// (measured: its Block with its Qt object data, and its place in the packed grids), and a new
+    /// board is built while the previous one still exists, so the largest board peaks near 6.9 GiB
     /// and leaves a 24 GiB machine room for the board view and the rest of the program.
     static constexpr std::uint64_t MaxCells = 4096 * 4096;
 
@@ -97,6 +97,7 @@ private:
     void Start();
     void Reveal(Block& cell);
     void Flood(const Block& empty);
+    std::vector<std::int32_t> FindFlood(std::int32_t empty);
     bool CheckWin() const;
     bool EndGame(MineSweeperState state, const QString& result);
     void Win();
@@ -114,6 +115,9 @@ private:
     RandomSource _random;
     Stopwatch _stopwatch;
     QTimer _timer;
+    /// 1 where a cell carries a flag, packed like _uncovered; each Block of the board keeps its own
+    /// entry up to date, so the entries outlive the Blocks.
+    std::vector<std::uint8_t> _flags;
     std::vector<std::unique_ptr<Block>> _blocks;
     std::unique_ptr<Logger> _logger;
     std::int32_t _currentMineCount = 0;
@@ -128,6 +132,8 @@ private:
     /// Which cells are uncovered, packed beside the cells: a flood tests most neighbours here
     /// without reaching into each Block.
     std::vector<bool> _uncovered;
+    /// The cells' values, as in each Block, packed for the same reason.
+    MineGrid _values;
     /// The mines' indices in board order, so that a win flags them without a pass over the board.
     std::vector<std::int32_t> _mines;
     /// The result of a game that ended during the current move; the log gets it once the move's

@@ -1,14 +1,6 @@
 #include "Neighborhood.h"
 
-#include <algorithm>
-
 namespace Brisko {
-
-Neighborhood::Neighborhood(std::initializer_list<Position> positions)
-    : _size(positions.size())
-{
-    std::copy(positions.begin(), positions.end(), _positions.begin());
-}
 
 Neighborhood NeighborPositions(std::uint32_t width, std::uint32_t height, std::uint32_t x, std::uint32_t y)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +14,15 @@ struct Position {
     std::uint32_t y;
 };
 
-/// The in-board neighbours of one place (3, 5 or 8), in the order that chords and floods use.
+/// The in-board neighbours of one place (3, 5 or 8), in the order that chords use.
 class Neighborhood {
 public:
-    Neighborhood(std::initializer_list<Position> positions);
+    // Inline, so that each list's length is known where it is built and no general copy runs.
+    Neighborhood(std::initializer_list<Position> positions)
+        : _size(positions.size())
+    {
+        std::copy(positions.begin(), positions.end(), _positions.begin());
+    }
 
     const Position* begin() const { return _positions.data(); }
     const Position* end() const { return _positions.data() + _size; }
