@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -37,6 +38,10 @@ const QString WinFace = QStringLiteral(u"😎");
 const QString LostFace = QStringLiteral(u"😵");
 
 constexpr int Border = 8;
+/// Desktops (X11) show no window side longer than this many device pixels.
+constexpr int MaxWindowSide = 32767;
+/// Room that the menu, the status row and the borders take beside the board.
+constexpr int WindowChrome = 256;
 constexpr int LabelPixelSize = 24;
 constexpr int FacePixelSize = 30;
 constexpr int NumberLabelWidth = 60;
@@ -270,8 +275,21 @@ void MainWindow::CreateNewGame(std::uint32_t width, std::uint32_t height, std::u
     reset->setText(SmileFace);
 }
 
+std::uint32_t MainWindow::MaxBoardSide() const
+{
+    const qreal boardPixels = MaxWindowSide / devicePixelRatioF() - WindowChrome;
+    return std::uint32_t(boardPixels / BoardView::CellStep);
+}
+
 bool MainWindow::TryCreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log)
 {
+    // The window draws the whole board: a board wider or taller than a window can be would only
+    // take the memory of a picture no screen shows.
+    if (std::max(width, height) > MaxBoardSide()) {
+        const QString reason = QStringLiteral("a window shows at most %1 cells a side").arg(MaxBoardSide());
+        TellPlayer(*this, RefusedBoardText({width, height, count}, reason));
+        return false;
+    }
     try {
         _game.CreateMap(width, height, count, log);
     } catch (const LogError& error) {

@@ -49,6 +49,8 @@ private:
     /// False when the board cannot be had (refused by the game, or too large for the memory); the
     /// player has then been told.
     bool TryCreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log);
+    /// The most cells a side of the board can have at this screen's scale.
+    std::uint32_t MaxBoardSide() const;
     /// Runs one of the player's moves; a failing game log is reported and the game goes on.
     void Play(const std::function<void()>& move);
 

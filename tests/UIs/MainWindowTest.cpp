@@ -665,19 +665,34 @@ TEST(MainWindowErrors, ALogThatFailsInAMoveIsReportedOnceAndTheGameGoesOn)
     EXPECT_EQ(window.Face(), Smile);
 }
 
-TEST(MainWindowErrors, ABoardTheGameRefusesIsReportedAndTheDefaultBoardIsPlayed)
+// A board no window can show would only take the memory of a picture no screen shows.
+TEST(MainWindowErrors, ABoardTooLargeForAWindowIsReportedAndTheDefaultBoardIsPlayed)
 {
-    const QByteArray settings = Settings(3, 5000, 5000, 10);
-    Sandbox sandbox(settings);
-    Window window;
-    ASSERT_TRUE(WaitFor([&] { return window.Box() != nullptr; }));
-    EXPECT_TRUE(window.Box()->text().contains(QStringLiteral("5000 × 5000"))) << window.Box()->text().toStdString();
-    window.Box()->close();
-    EXPECT_EQ(window.Board().contentsRect().size(), QSize(9 * 28, 9 * 28));
-    EXPECT_EQ(Moves(Sandbox::Log()).size(), 0u);
-    window.Get().close();
-    // The hand-edited settings stay as they were.
-    EXPECT_EQ(Sandbox::ReadFile(QStringLiteral("Brisko.bcfg")), settings);
+    struct {
+        std::uint32_t Width;
+        std::uint32_t Height;
+        const char* Size;
+    } const cases[] = {
+        {5000, 5000, "5000 × 5000"},
+        {2000, 3, "2000 × 3"},
+        {3, 1200, "3 × 1200"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Size);
+        const QByteArray settings = Settings(3, test.Width, test.Height, 10);
+        Sandbox sandbox(settings);
+        Window window;
+        ASSERT_TRUE(WaitFor([&] { return window.Box() != nullptr; }));
+        const QString text = window.Box()->text();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(test.Size))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("cells a side"))) << text.toStdString();
+        window.Box()->close();
+        EXPECT_EQ(window.Board().contentsRect().size(), QSize(9 * 28, 9 * 28));
+        EXPECT_EQ(Moves(Sandbox::Log()).size(), 0u);
+        window.Get().close();
+        // The hand-edited settings stay as they were.
+        EXPECT_EQ(Sandbox::ReadFile(QStringLiteral("Brisko.bcfg")), settings);
+    }
 }
 
 /// Caps the address space of this process at its present size and some room, so that a board
@@ -705,10 +720,10 @@ TEST(MainWindowErrors, ABoardTooLargeForTheMemoryIsReportedAndTheDefaultBoardIsP
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
 #endif
-    Sandbox sandbox(Settings(3, 4000, 4000, 10, false));
+    Sandbox sandbox(Settings(3, 1100, 1100, 10, false));
     std::unique_ptr<Window> window;
     {
-        const AddressSpaceLimit limit(rlim_t(512) << 20);
+        const AddressSpaceLimit limit(rlim_t(96) << 20);
         window = std::make_unique<Window>();
     }
     ASSERT_TRUE(WaitFor([&] { return window->Box() != nullptr; }));
