@@ -1,5 +1,6 @@
 #include "Logger.h"
 
+#include "CultureDateTime.h"
 #include "ElapsedText.h"
 #include "MapConverter.h"
 #include "Sha1.h"
@@ -47,7 +48,7 @@ QString CandidatePath(const QString& stamp, int attempt)
 // emptied. Other programs can still read the file while it is written.
 void OpenNew(QFile& file)
 {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmmss"));
+    const QString stamp = CultureDateTimeText(QDateTime::currentDateTime(), u"yyMMddHHmmss");
     for (int attempt = 1; attempt <= MaxNameAttempts; ++attempt) {
         file.setFileName(CandidatePath(stamp, attempt));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))

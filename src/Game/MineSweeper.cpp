@@ -1,5 +1,6 @@
 #include "MineSweeper.h"
 
+#include "CultureDateTime.h"
 #include "Logger.h"
 
 #include <QDateTime>
@@ -346,7 +347,7 @@ bool MineSweeper::SweepCell(Block& cell, bool isAuto, std::int32_t depth)
 void MineSweeper::Start()
 {
     SetState(MineSweeperState::Playing);
-    const QString startText = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    const QString startText = CultureDateTimeText(QDateTime::currentDateTime(), u"yyyy-MM-dd HH:mm:ss.fff");
     WriteLog([&](Logger& logger) { logger.Log(_stopwatch.Elapsed(), QStringLiteral("Start"), startText); });
     _stopwatch.Start();
 }

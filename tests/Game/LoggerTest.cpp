@@ -1,3 +1,4 @@
+#include "CultureDateTime.h"
 #include "Logger.h"
 #include "MapCodeDecoder.h"
 #include "FileSizeLimit.h"
@@ -181,7 +182,7 @@ TEST_F(LoggerTest, LogsOfTheSameSecondNeverReplaceEachOther)
     const QDateTime now = QDateTime::currentDateTime();
     std::vector<QString> taken;
     for (int second = 0; second < 10; ++second) {
-        taken.push_back("./save/Brisko_" + now.addSecs(second).toString(QStringLiteral("yyMMddHHmmss")) + ".bsave");
+        taken.push_back("./save/Brisko_" + CultureDateTimeText(now.addSecs(second), u"yyMMddHHmmss") + ".bsave");
         Write(taken.back(), "earlier game");
     }
 
@@ -198,6 +199,20 @@ TEST_F(LoggerTest, LogsOfTheSameSecondNeverReplaceEachOther)
     EXPECT_EQ(Read(first.Path()), firstContent);
     for (const QString& path : taken)
         EXPECT_EQ(Read(path), "earlier game") << path.toStdString();
+}
+
+TEST_F(LoggerTest, NameCountsTheYearInTheCultureCalendar)
+{
+    QLocale::setDefault(QLocale(QLocale::Thai, QLocale::Thailand));
+    const int before = QDate::currentDate().year();
+    Logger log(3, Cells);
+    const int after = QDate::currentDate().year();
+
+    // Buddhist era: the Gregorian year + 543; the year may turn while the log is made.
+    const auto named = [&](int year) {
+        return log.Path().startsWith(QStringLiteral("./save/Brisko_%1").arg((year + 543) % 100, 2, 10, QLatin1Char('0')));
+    };
+    EXPECT_TRUE(named(before) || named(after)) << log.Path().toStdString();
 }
 
 TEST_F(LoggerTest, TagsAreUpperCasedByTheCultureRules)

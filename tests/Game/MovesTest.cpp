@@ -24,7 +24,15 @@ QString Zero(const QString& rest)
     return At(Ticks::zero(), rest);
 }
 
-class MovesTest : public ::testing::Test, public GameFixture {};
+class MovesTest : public ::testing::Test, public GameFixture {
+protected:
+    QString LogText()
+    {
+        QFile log(directory.LogFiles().value(0));
+        EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(log.readAll());
+    }
+};
 
 TEST_F(MovesTest, FirstMoveOnAMineLosesAtOnce)
 {
@@ -38,10 +46,20 @@ TEST_F(MovesTest, FirstMoveOnAMineLosesAtOnce)
     EXPECT_EQ(Icons(), (QStringList { Exploded + "__", "___", "__" + Mine }));
     EXPECT_EQ(Lines(), (QStringList { Zero("START"), Zero("FLIP\t0 success."), Zero("RESULT\tDoomed."), Zero("END") }));
 
-    QFile log(directory.LogFiles().value(0));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QRegularExpression start(QStringLiteral(R"(\] START\t\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\r\n)"));
-    EXPECT_TRUE(start.match(QString::fromUtf8(log.readAll())).hasMatch()) << "the start line carries the local date and time";
+    EXPECT_TRUE(start.match(LogText()).hasMatch()) << "the start line carries the local date and time";
+}
+
+TEST_F(MovesTest, StartLineWritesTheTimeWithTheCultureSeparator)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+    NewBoard("*..\n...\n..*");
+    game.Flip(Cell(0, 0), 0);
+    QLocale::setDefault(previous);
+
+    const QRegularExpression start(QStringLiteral(R"(\] START\t\d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.\d{3}\r\n)"));
+    EXPECT_TRUE(start.match(LogText()).hasMatch()) << LogText().toStdString();
 }
 
 enum class Move { Flip, SwitchFlag, Sweep };
