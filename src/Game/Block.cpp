@@ -42,7 +42,7 @@ std::optional<bool> Block::IsFlagged() const
     return _isFlagged;
 }
 
-void Block::SetIsFlagged(std::optional<bool> mark)
+void Block::SetIsFlagged(std::optional<bool> mark, BlockWriteKey)
 {
     if (_isFlagged == mark)
         return;
@@ -53,7 +53,7 @@ void Block::SetIsFlagged(std::optional<bool> mark)
     Q_EMIT IsFlaggedChanged(IsFlaggedVariant());
 }
 
-void Block::KeepFlagIn(std::uint8_t& slot)
+void Block::KeepFlagIn(std::uint8_t& slot, BlockWriteKey)
 {
     _flagSlot = &slot;
     slot = _isFlagged == true;
@@ -64,7 +64,7 @@ bool Block::IsFlipped() const
     return _isFlipped;
 }
 
-void Block::SetIsFlipped(bool flipped)
+void Block::SetIsFlipped(bool flipped, BlockWriteKey)
 {
     if (_isFlipped == flipped)
         return;
@@ -78,7 +78,7 @@ bool Block::IsDoomed() const
     return _isDoomed;
 }
 
-void Block::SetIsDoomed(bool doomed)
+void Block::SetIsDoomed(bool doomed, BlockWriteKey)
 {
     if (_isDoomed == doomed)
         return;
@@ -105,11 +105,6 @@ QString Block::CalculateIcon() const
 QVariant Block::IsFlaggedVariant() const
 {
     return _isFlagged.has_value() ? QVariant(*_isFlagged) : QVariant();
-}
-
-void Block::SetIsFlaggedVariant(const QVariant& mark)
-{
-    SetIsFlagged(mark.isNull() ? std::nullopt : std::optional<bool>(mark.toBool()));
 }
 
 void Block::OnIconChanged(Block& cell)

@@ -9,14 +9,28 @@
 
 namespace Brisko {
 
+class MineSweeper;
+namespace Testing {
+struct BlockWriter;
+}
+
+/// Leave to change a cell, which only the engine can give: the game keeps packed copies of its cells'
+/// states (uncovered cells, flags, the covered safe cells left), and a write from elsewhere would
+/// leave them behind, in a game that can no longer be won.
+class BlockWriteKey {
+    friend class MineSweeper;
+    friend struct Testing::BlockWriter;
+    BlockWriteKey() = default;
+};
+
 /// One cell of the board. Its glyph, Icon, follows its state and is what the board view shows.
 class Block : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Icon READ Icon NOTIFY IconChanged)
     /// Null for a question mark, else true for a flag and false for no mark.
-    Q_PROPERTY(QVariant IsFlagged READ IsFlaggedVariant WRITE SetIsFlaggedVariant NOTIFY IsFlaggedChanged)
-    Q_PROPERTY(bool IsFlipped READ IsFlipped WRITE SetIsFlipped NOTIFY IsFlippedChanged)
-    Q_PROPERTY(bool IsDoomed READ IsDoomed WRITE SetIsDoomed NOTIFY IsDoomedChanged)
+    Q_PROPERTY(QVariant IsFlagged READ IsFlaggedVariant NOTIFY IsFlaggedChanged)
+    Q_PROPERTY(bool IsFlipped READ IsFlipped NOTIFY IsFlippedChanged)
+    Q_PROPERTY(bool IsDoomed READ IsDoomed NOTIFY IsDoomedChanged)
 
 public:
     Block(std::int32_t index, std::int8_t value, QObject* parent = nullptr);
@@ -30,15 +44,15 @@ public:
 
     /// false: no mark; true: a flag; no value: a question mark.
     std::optional<bool> IsFlagged() const;
-    void SetIsFlagged(std::optional<bool> mark);
+    void SetIsFlagged(std::optional<bool> mark, BlockWriteKey);
     bool IsFlipped() const;
-    void SetIsFlipped(bool flipped);
+    void SetIsFlipped(bool flipped, BlockWriteKey);
     bool IsDoomed() const;
-    void SetIsDoomed(bool doomed);
+    void SetIsDoomed(bool doomed, BlockWriteKey);
 
     /// From now on the cell also records in slot whether it carries a flag (1) or not (0), so that
     /// its board can keep the flags of all its cells packed together.
-    void KeepFlagIn(std::uint8_t& slot);
+    void KeepFlagIn(std::uint8_t& slot, BlockWriteKey);
 
     /// The glyph for the present state.
     QString CalculateIcon() const;
@@ -51,7 +65,6 @@ Q_SIGNALS:
 
 private:
     QVariant IsFlaggedVariant() const;
-    void SetIsFlaggedVariant(const QVariant& mark);
     static void OnIconChanged(Block& cell);
 
     QString _icon;

@@ -43,13 +43,13 @@ std::size_t IndexOf(Position position, std::uint32_t width)
     return std::size_t(position.y) * width + position.x;
 }
 
-std::vector<std::unique_ptr<Block>> MakeBlocks(const std::vector<std::int8_t>& grid, std::vector<std::uint8_t>& flags)
+std::vector<std::unique_ptr<Block>> MakeBlocks(const std::vector<std::int8_t>& grid, std::vector<std::uint8_t>& flags, BlockWriteKey key)
 {
     std::vector<std::unique_ptr<Block>> blocks;
     blocks.reserve(grid.size());
     for (std::size_t index = 0; index < grid.size(); ++index) {
         blocks.push_back(std::make_unique<Block>(std::int32_t(index), grid[index]));
-        blocks.back()->KeepFlagIn(flags[index]);
+        blocks.back()->KeepFlagIn(flags[index], key);
     }
     return blocks;
 }
@@ -162,7 +162,7 @@ bool MineSweeper::CreateMap(std::uint32_t width, std::uint32_t height, std::uint
     MineGrid grid = AllocateMines(width, height, count);
     CalculateBlocks(grid, width, height);
     std::vector<std::uint8_t> flags(cellCount, 0);
-    std::vector<std::unique_ptr<Block>> blocks = MakeBlocks(grid, flags);
+    std::vector<std::unique_ptr<Block>> blocks = MakeBlocks(grid, flags, BlockWriteKey());
     std::vector<bool> uncovered(cellCount, false);
     std::vector<std::int32_t> mines = MineIndices(grid);
 
@@ -270,15 +270,15 @@ bool MineSweeper::SwitchFlag(Block& cell)
     }
     QString mark;
     if (cell.IsFlagged() == false) {
-        cell.SetIsFlagged(true);
+        cell.SetIsFlagged(true, BlockWriteKey());
         SetCurrentMineCount(_currentMineCount - 1);
         mark = QStringLiteral("True");
     } else if (cell.IsFlagged() == true) {
-        cell.SetIsFlagged(std::nullopt);
+        cell.SetIsFlagged(std::nullopt, BlockWriteKey());
         SetCurrentMineCount(_currentMineCount + 1);
         mark = QStringLiteral("?");
     } else {
-        cell.SetIsFlagged(false);
+        cell.SetIsFlagged(false, BlockWriteKey());
         mark = QStringLiteral("False");
     }
     LogSuccess(tag, cell, QStringLiteral("Flag = ") + mark);
@@ -354,7 +354,7 @@ void MineSweeper::Start()
 
 void MineSweeper::Reveal(Block& cell)
 {
-    cell.SetIsFlipped(true);
+    cell.SetIsFlipped(true, BlockWriteKey());
     _uncovered[std::size_t(cell.Index)] = true;
     if (!IsMineValue(cell.Value))
         --_hiddenSafeCount;
@@ -415,7 +415,7 @@ void MineSweeper::Win()
     for (const std::int32_t mine : _mines) {
         Block& cell = *_blocks[std::size_t(mine)];
         if (IsUnflaggedMine(cell))
-            cell.SetIsFlagged(true);
+            cell.SetIsFlagged(true, BlockWriteKey());
     }
 }
 
@@ -424,7 +424,7 @@ void MineSweeper::Doom()
     if (!EndGame(MineSweeperState::Doomed, QStringLiteral("Doomed.")))
         return;
     for (const auto& cell : _blocks)
-        cell->SetIsDoomed(true);
+        cell->SetIsDoomed(true, BlockWriteKey());
 }
 
 // Ends every player's move: the result follows the move's own line, and a log failure met on the

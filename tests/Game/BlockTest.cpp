@@ -1,9 +1,11 @@
 #include "Block.h"
+#include "BlockWriter.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <type_traits>
 
 namespace Brisko {
 namespace {
@@ -18,6 +20,8 @@ const QString WrongFlag = QStringLiteral(u"\u2716");
 constexpr std::optional<bool> NoMark = false;
 constexpr std::optional<bool> Flagged = true;
 constexpr std::optional<bool> Questioned = std::nullopt;
+
+const BlockWriteKey Key = Testing::BlockWriter::Key();
 
 struct GlyphCase {
     const char* label;
@@ -48,10 +52,10 @@ TEST(BlockTest, GlyphFollowsEveryStateOfTheCell)
         SCOPED_TRACE(c.label);
         Block cell(7, c.value);
         EXPECT_EQ(cell.Icon(), Covered);
-        cell.SetIsFlagged(c.mark);
-        cell.SetIsFlipped(c.flipped);
+        cell.SetIsFlagged(c.mark, Key);
+        cell.SetIsFlipped(c.flipped, Key);
         EXPECT_EQ(cell.Icon(), c.notDoomed);
-        cell.SetIsDoomed(true);
+        cell.SetIsDoomed(true, Key);
         EXPECT_EQ(cell.Icon(), c.doomed);
         EXPECT_EQ(cell.CalculateIcon(), cell.Icon());
     }
@@ -66,7 +70,7 @@ TEST(BlockTest, MarkCycleNotifiesEachNewGlyph)
     QObject::connect(&cell, &Block::IconChanged, [&](const QString& icon) { seen.append(icon); });
 
     for (const std::optional<bool> mark : { Flagged, Questioned, NoMark })
-        cell.SetIsFlagged(mark);
+        cell.SetIsFlagged(mark, Key);
 
     EXPECT_EQ(seen, (QStringList { Flag, Question, Covered }));
     EXPECT_EQ(icons.count(), 3);
@@ -80,15 +84,15 @@ TEST(BlockTest, ChangesThatKeepTheGlyphDoNotNotifyIt)
 {
     Block covered(0, 1);
     Block count(1, 3);
-    count.SetIsFlipped(true);
+    count.SetIsFlipped(true, Key);
     QSignalSpy coveredIcons(&covered, &Block::IconChanged);
     QSignalSpy countIcons(&count, &Block::IconChanged);
     QSignalSpy coveredDoomed(&covered, &Block::IsDoomedChanged);
 
-    covered.SetIsDoomed(true);
-    count.SetIsDoomed(true);
-    covered.SetIsDoomed(true);
-    count.SetIsFlipped(true);
+    covered.SetIsDoomed(true, Key);
+    count.SetIsDoomed(true, Key);
+    covered.SetIsDoomed(true, Key);
+    count.SetIsFlipped(true, Key);
 
     EXPECT_EQ(coveredIcons.count(), 0);
     EXPECT_EQ(countIcons.count(), 0);
@@ -98,16 +102,37 @@ TEST(BlockTest, ChangesThatKeepTheGlyphDoNotNotifyIt)
 TEST(BlockTest, PropertiesCarryTheQuestionMarkAsNull)
 {
     Block cell(0, -1);
-    ASSERT_TRUE(cell.setProperty("IsFlagged", QVariant()));
-    EXPECT_EQ(cell.IsFlagged(), Questioned);
+    cell.SetIsFlagged(Questioned, Key);
     EXPECT_TRUE(cell.property("IsFlagged").isNull());
     EXPECT_EQ(cell.property("Icon").toString(), Question);
 
-    ASSERT_TRUE(cell.setProperty("IsFlagged", true));
-    ASSERT_TRUE(cell.setProperty("IsDoomed", true));
+    cell.SetIsFlagged(Flagged, Key);
+    cell.SetIsDoomed(true, Key);
+    EXPECT_EQ(cell.property("IsFlagged"), QVariant(true));
+    EXPECT_EQ(cell.property("IsDoomed"), QVariant(true));
     EXPECT_EQ(cell.property("Icon").toString(), Flag);
-    ASSERT_TRUE(cell.setProperty("IsFlipped", true));
+    cell.SetIsFlipped(true, Key);
+    EXPECT_EQ(cell.property("IsFlipped"), QVariant(true));
     EXPECT_EQ(cell.property("Icon").toString(), Exploded);
+}
+
+// The game keeps packed copies of its cells' states: nothing but the engine may change a cell, by
+// a call or through the property system.
+static_assert(!std::is_default_constructible_v<BlockWriteKey>);
+
+TEST(BlockTest, PropertiesCannotBeWrittenFromOutside)
+{
+    Block cell(0, 1);
+    QSignalSpy icons(&cell, &Block::IconChanged);
+
+    EXPECT_FALSE(cell.setProperty("IsFlagged", true));
+    EXPECT_FALSE(cell.setProperty("IsFlipped", true));
+    EXPECT_FALSE(cell.setProperty("IsDoomed", true));
+
+    EXPECT_EQ(cell.IsFlagged(), NoMark);
+    EXPECT_FALSE(cell.IsFlipped());
+    EXPECT_FALSE(cell.IsDoomed());
+    EXPECT_EQ(icons.count(), 0);
 }
 
 }

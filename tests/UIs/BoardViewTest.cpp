@@ -1,4 +1,5 @@
 #include "Block.h"
+#include "BlockWriter.h"
 #include "BoardView.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ namespace {
 const QColor Silver(0xC0, 0xC0, 0xC0);
 const QColor White(0xFF, 0xFF, 0xFF);
 const QColor Red(0xFF, 0x00, 0x00);
+const Brisko::BlockWriteKey Key = Brisko::Testing::BlockWriter::Key();
 
 using Cells = std::vector<std::unique_ptr<Block>>;
 
@@ -165,7 +167,7 @@ TEST_P(BoardScaleTest, DrawsEachCellInItsSlot)
     constexpr int Height = 5;
     const Cells cells = EmptyBoard(Width, Height);
     for (int i = 0; i < Width * Height; ++i)
-        cells[std::size_t(i)]->SetIsFlipped((i % Width + i / Width) % 2 == 0);
+        cells[std::size_t(i)]->SetIsFlipped((i % Width + i / Width) % 2 == 0, Key);
     BoardView view;
     view.SetBlocks(cells, Width);
 
@@ -196,7 +198,7 @@ TEST(BoardViewTest, HoveredCellShowsTheBackgroundThrough)
     EXPECT_EQ(MiddleColour(image, 3, 3), Silver);
 
     // The glyph changes under the pointer; once the pointer leaves, the new glyph's colour shows.
-    cells[4]->SetIsFlipped(true);
+    cells[4]->SetIsFlipped(true, Key);
     EXPECT_EQ(MiddleColour(view.grab().toImage(), 4, 3), background);
     QTest::mouseMove(&view, SlotCentre(5, 3));
     image = view.grab().toImage();
@@ -227,13 +229,13 @@ protected:
 
 TEST_F(BoardRepaintTest, RepaintsOnlyTheCellWhoseGlyphChanged)
 {
-    _cells[7]->SetIsFlipped(true);
+    _cells[7]->SetIsFlipped(true, Key);
     SettlePaints();
     ASSERT_EQ(_paints.Regions.size(), 1U);
     EXPECT_EQ(_paints.Regions[0], QRegion(_view.CellRect(7)));
 
     _paints.Regions.clear();
-    _cells[0]->SetIsFlagged(true);
+    _cells[0]->SetIsFlagged(true, Key);
     SettlePaints();
     ASSERT_EQ(_paints.Regions.size(), 1U);
     EXPECT_EQ(_paints.Regions[0], QRegion(_view.CellRect(0)));
@@ -241,7 +243,7 @@ TEST_F(BoardRepaintTest, RepaintsOnlyTheCellWhoseGlyphChanged)
 
 TEST_F(BoardRepaintTest, NoRepaintWithoutAGlyphChange)
 {
-    _cells[8]->SetIsDoomed(true); // a covered safe cell without a mark keeps its glyph
+    _cells[8]->SetIsDoomed(true, Key); // a covered safe cell without a mark keeps its glyph
     SettlePaints();
     EXPECT_TRUE(_paints.Regions.empty());
 }
@@ -253,7 +255,7 @@ TEST_F(BoardRepaintTest, PreviousBoardNoLongerReachesTheView)
     SettlePaints();
     _paints.Regions.clear();
 
-    _cells[3]->SetIsFlipped(true);
+    _cells[3]->SetIsFlipped(true, Key);
     SettlePaints();
     EXPECT_TRUE(_paints.Regions.empty());
 }
@@ -261,10 +263,10 @@ TEST_F(BoardRepaintTest, PreviousBoardNoLongerReachesTheView)
 // Partial repaints must leave on screen exactly what a full paint draws, overlaps included.
 TEST_F(BoardRepaintTest, PartialRepaintsMatchAFullPaint)
 {
-    _cells[6]->SetIsFlipped(true);
-    _cells[7]->SetIsFlagged(true);
-    _cells[12]->SetIsFlagged(std::nullopt);
-    _cells[19]->SetIsFlipped(true);
+    _cells[6]->SetIsFlipped(true, Key);
+    _cells[7]->SetIsFlagged(true, Key);
+    _cells[12]->SetIsFlagged(std::nullopt, Key);
+    _cells[19]->SetIsFlipped(true, Key);
     QTest::mouseMove(&_view, SlotCentre(11, Width));
     SettlePaints();
     ASSERT_FALSE(_paints.Regions.empty());
@@ -277,8 +279,8 @@ TEST_F(BoardRepaintTest, PartialRepaintsMatchAFullPaint)
 TEST(BoardViewTest, RedrawsForANewPaletteOrStyle)
 {
     const Cells cells = EmptyBoard(4, 2);
-    cells[1]->SetIsFlipped(true);
-    cells[2]->SetIsFlagged(true);
+    cells[1]->SetIsFlipped(true, Key);
+    cells[2]->SetIsFlagged(true, Key);
     struct Change {
         const char* name;
         std::function<void(QWidget&)> apply;
