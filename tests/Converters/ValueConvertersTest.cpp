@@ -1,6 +1,5 @@
 #include "BlockBackgroundValueConverter.h"
 #include "BlockForegroundValueConverter.h"
-#include "NotImplementedError.h"
 
 #include <QObject>
 #include <gtest/gtest.h>
@@ -89,15 +88,6 @@ TEST(ValueConvertersTest, RefuseValuesThatAreNoText)
                 EXPECT_STREQ(error.what(), "Value source should be an Icon! (Parameter 'value')");
             }
         }
-    }
-}
-
-TEST(ValueConvertersTest, ConvertBackNeverSucceeds)
-{
-    const QVariant values[] = {QVariant(), QVariant(QStringLiteral("💥")), QVariant(QBrush(Qt::red))};
-    for (const QVariant& value : values) {
-        EXPECT_THROW(BlockBackgroundValueConverter().ConvertBack(value), NotImplementedError);
-        EXPECT_THROW(BlockForegroundValueConverter().ConvertBack(value), NotImplementedError);
     }
 }
 

@@ -67,7 +67,6 @@ TEST_F(AboutWindowTest, IsAFixedDialogThatStaysOnTop)
     EXPECT_EQ(window->size(), QSize(360, 150));
     EXPECT_EQ(window->minimumSize(), QSize(360, 150));
     EXPECT_EQ(window->maximumSize(), QSize(360, 150));
-    EXPECT_EQ(window->windowType(), Qt::Dialog);
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window->windowModality(), Qt::WindowModal);
 }

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 using Brisko::Block;
@@ -80,6 +81,11 @@ struct Size {
     int height;
 };
 
+void PrintTo(const Size& size, std::ostream* out)
+{
+    *out << size.width << "x" << size.height;
+}
+
 class BoardGeometryTest : public ::testing::TestWithParam<Size> {};
 
 TEST_P(BoardGeometryTest, EveryLineHoldsOneRowOfTheBoard)
@@ -101,9 +107,7 @@ TEST_P(BoardGeometryTest, EveryLineHoldsOneRowOfTheBoard)
 
 INSTANTIATE_TEST_SUITE_P(Boards, BoardGeometryTest,
                          ::testing::Values(Size { 2, 2 }, Size { 3, 3 }, Size { 9, 9 }, Size { 16, 16 }, Size { 30, 16 }, Size { 100, 100 }),
-                         [](const ::testing::TestParamInfo<Size>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST(BoardViewTest, BlockAtPicksTheButtonOnTop)
 {

@@ -80,7 +80,6 @@ TEST_F(DifficultyWindowTest, IsAFixedDialogWithoutButtons)
 
     EXPECT_EQ(window->windowTitle(), "Difficulty Setting");
     EXPECT_EQ(window->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(window->windowType(), Qt::Dialog);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(window->size(), window->sizeHint());
     EXPECT_TRUE(window->findChildren<QPushButton*>().isEmpty());

@@ -23,8 +23,10 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QThreadPool>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -261,19 +263,32 @@ TEST(MainWindowGestures, EachGestureMakesExactlyTheMovesOfItsTable)
     }
 }
 
-TEST(MainWindowGestures, AGestureBegunOutsideTheCellsMakesNoMove)
+// Qt hands a gesture to the widget where its press began, so one begun on the status row never
+// reaches the board, wherever it ends. Real input through the window, as the platform delivers it.
+TEST(MainWindowGestures, AGestureBegunOnTheStatusRowMakesNoMoveWhereverItEnds)
 {
     Sandbox sandbox(Settings(0));
     Window window;
     const int a = window.SafeNumber();
-    PointerAdapter& pointer = window.Board().Pointer();
-    for (const Qt::MouseButton button : {L, R, M}) {
-        pointer.Press(button, button, nullptr);
-        pointer.Move(button, &window.Cell(a));
-        pointer.Release(button, Qt::NoButton, &window.Cell(a));
-    }
+    QWindow& handle = *window.Get().windowHandle();
+    const auto inWindow = [&](const QWidget& widget, QPoint point) { return widget.mapTo(&window.Get(), point); };
+    const QWidget& face = *window.Get().findChild<QPushButton*>(QStringLiteral("reset"));
+    const QWidget& row = *face.parentWidget();
+    const QPoint starts[] = { inWindow(row, QPoint(4, row.height() / 2)), inWindow(face, face.rect().center()) };
+    const QPoint cell = inWindow(window.Board(), window.Centre(a));
+
+    for (const QPoint start : starts)
+        for (const Qt::MouseButton button : { L, R, M }) {
+            QTest::mousePress(&handle, button, Qt::NoModifier, start);
+            QTest::mouseMove(&handle, cell);
+            QTest::mouseRelease(&handle, button, Qt::NoModifier, cell);
+        }
     EXPECT_TRUE(Moves(Sandbox::Log()).empty());
     EXPECT_EQ(window.Face(), Smile);
+
+    // The same input begun on the cell is a move: the events above did reach the window.
+    QTest::mouseClick(&handle, L, Qt::NoModifier, cell);
+    EXPECT_EQ(Moves(Sandbox::Log()), (std::vector<Move> { { "FLIP", a } }));
 }
 
 TEST(MainWindowGestures, ABoardRightClickedAfterSeveralNewGamesMarksOnce)
@@ -789,6 +804,32 @@ TEST(MainWindowDialogs, AWindowGoneBeforeTheHeaderUpdateLeavesNoWorkerBehind)
         QThread::msleep(pause);
         window.reset();
         EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    }
+}
+
+// Owned by the main window, each dialog stays over it, blocks it, has no taskbar entry of its own
+// and opens centred on it rather than on the screen.
+TEST(MainWindowDialogs, BothDialogsAreOwnedByTheMainWindowAndCentredOnIt)
+{
+    Sandbox sandbox;
+    Window window;
+    window.Get().move(window.Get().pos() + QPoint(200, 100));
+    QCoreApplication::processEvents();
+    for (const char* item : { "&Difficulty (Easy) ...", "&About ..." }) {
+        SCOPED_TRACE(item);
+        window.Choose(QString::fromLatin1(item));
+        QPointer<QDialog> dialog = window.Get().findChild<QDialog*>();
+        ASSERT_FALSE(dialog.isNull());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+
+        EXPECT_EQ(dialog->parentWidget(), &window.Get());
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), window.Get().windowHandle());
+        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+        const QPoint offCentre = dialog->frameGeometry().center() - window.Get().frameGeometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
+
+        dialog->close();
+        EXPECT_TRUE(WaitFor([&] { return dialog.isNull(); }));
     }
 }
 

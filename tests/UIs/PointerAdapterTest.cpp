@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <ostream>
 #include <vector>
 
 using Brisko::Block;
@@ -43,6 +44,11 @@ struct Case {
     std::vector<Step> steps;
     QStringList expected;
 };
+
+void PrintTo(const Case& given, std::ostream* out)
+{
+    *out << given.name;
+}
 
 QString ButtonName(MouseButton button)
 {
@@ -142,9 +148,6 @@ const Case Cases[] = {
     { "PressedCellKeepsThePointer",
       { Press(L, L, 'a'), Move(L, 'b'), Move(L, '-'), Press(R, L | R, 'b'), Release(R, L, '-'), Release(L, None, 'b') },
       { "Pa L handled", "Ma L", "Ma L", "Ma LR", "Ma L", "Ra - first=L handled" } },
-    { "GestureBegunOutsideNamesNoCell",
-      { Press(L, L, '-'), Move(L, 'a'), Release(L, None, 'a') },
-      { "P- L", "M- L", "R- - first=L" } },
     { "HoverNamesTheCellUnderThePointer",
       { Move(None, 'a'), Move(None, 'b'), Move(None, '-') },
       { "Ma -", "Mb -", "M- -" } },
@@ -161,7 +164,6 @@ const Case Cases[] = {
       { "Pa L handled", "Pb R", "Rb - first=R" } },
 };
 
-INSTANTIATE_TEST_SUITE_P(Gestures, PointerAdapterTest, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gestures, PointerAdapterTest, ::testing::ValuesIn(Cases), ::testing::PrintToStringParamName());
 
 }
