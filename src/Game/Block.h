@@ -14,9 +14,9 @@ namespace Testing {
 struct BlockWriter;
 }
 
-/// Leave to change a cell, which only the engine can give: the game keeps packed copies of its cells'
-/// states (uncovered cells, flags, the covered safe cells left), and a write from elsewhere would
-/// leave them behind, in a game that can no longer be won.
+/// Leave to change a cell, which only the engine can give (and the tests, for cells without a game):
+/// the game keeps packed copies of its cells' states (uncovered cells, flags, the covered safe cells
+/// left), and a write from elsewhere would leave them behind, in a game that can no longer be won.
 class BlockWriteKey {
     friend class MineSweeper;
     friend struct Testing::BlockWriter;

@@ -26,8 +26,9 @@ icu::Locale IcuLocale(const QLocale& culture)
     return U_SUCCESS(status) ? locale : icu::Locale::getRoot();
 }
 
-// The calendar runs in UTC on the local wall time, so that no second time zone lookup can move the
-// date away from the one the clock shows.
+// The calendar counts the local date as the clock shows it: it runs in UTC on that date's midnight,
+// so that no time zone of its own can move the day. Should ICU fail, the Gregorian date still
+// stamps the log rather than stopping the game.
 CalendarDate DateIn(const icu::Locale& locale, const QDateTime& local)
 {
     const QDate date = local.date();
