@@ -90,12 +90,6 @@ QIcon GlyphIcon(const QWidget& widget, const QString& glyph)
     return QIcon(pixmap);
 }
 
-QString LogFailureText(const LogError& error)
-{
-    return QStringLiteral("The game log cannot be written, so this game goes on without one.\n%1")
-        .arg(QString::fromUtf8(error.what()));
-}
-
 QString RefusedBoardText(BoardSize board, const QString& reason)
 {
     return QStringLiteral("A board of %1 × %2 cells with %3 mines cannot be played (%4).\n"
@@ -292,8 +286,10 @@ bool MainWindow::TryCreateMap(std::uint32_t width, std::uint32_t height, std::ui
     }
     try {
         _game.CreateMap(width, height, count, log);
+        if (log)
+            _logNotice.Succeeded();
     } catch (const LogError& error) {
-        TellPlayer(*this, LogFailureText(error));
+        _logNotice.Failed(error);
     } catch (const std::invalid_argument& error) {
         TellPlayer(*this, RefusedBoardText({width, height, count}, QString::fromUtf8(error.what())));
         return false;
@@ -309,7 +305,7 @@ void MainWindow::Play(const std::function<void()>& move)
     try {
         move();
     } catch (const LogError& error) {
-        TellPlayer(*this, LogFailureText(error));
+        _logNotice.Failed(error);
     }
 }
 
