@@ -8,6 +8,7 @@
 #include "PaddedLabel.h"
 #include "PlayerNotice.h"
 #include "PointerArgs.h"
+#include "SettingsSaving.h"
 #include "UiThreadGate.h"
 
 #include <QCloseEvent>
@@ -375,7 +376,7 @@ void MainWindow::Window_Closed()
     if (_closed)
         return;
     _closed = true;
-    Configs::Config::Save(_config, SettingsFile);
+    SaveSettings(_config, SettingsFile);
     _game.Dispose();
 }
 
