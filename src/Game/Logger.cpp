@@ -26,7 +26,7 @@ constexpr int MaxNameAttempts = 1000;
 // "Cannot <action> "<path>": <reason>"
 [[noreturn]] void Fail(const QString& action, const QString& path, const QString& reason)
 {
-    throw LogError(QStringLiteral("Cannot %1 \"%2\": %3").arg(action, path, reason).toStdString());
+    throw LogError(QStringLiteral("Cannot %1 \"%2\": %3").arg(action, path, reason), reason);
 }
 
 void CreateDirectory()
@@ -59,10 +59,21 @@ void OpenNew(QFile& file)
     Fail(QStringLiteral("create a game log in"), Directory, QStringLiteral("every name for %1 is taken").arg(stamp));
 }
 
+// Writes all of the bytes or none: a short write (a disk filling up) is continued until the
+// system gives its reason for stopping, and then the part already written is cut off again, so
+// that the file keeps only whole lines.
 void Write(QFile& file, const QByteArray& bytes)
 {
-    if (file.write(bytes) != bytes.size())
-        Fail(QStringLiteral("write the game log"), file.fileName(), file.errorString());
+    const qint64 start = file.size();
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.resize(start);
+            Fail(QStringLiteral("write the game log"), file.fileName(), reason);
+        }
+        done += written;
+    }
 }
 
 // Appends a closing text to the file after its writer has been closed. Unbuffered, so that a failed
@@ -121,6 +132,17 @@ QString EndValue(const QByteArray& content, const QString& elapsedText)
     return QString::fromLatin1(combined.toBase64(QByteArray::OmitTrailingEquals));
 }
 
+}
+
+LogError::LogError(const QString& message, const QString& reason)
+    : std::runtime_error(message.toStdString())
+    , _reason(reason)
+{
+}
+
+const QString& LogError::Reason() const
+{
+    return _reason;
 }
 
 struct Logger::Private {

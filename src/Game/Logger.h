@@ -14,7 +14,13 @@ namespace Brisko {
 /// A game log that cannot be created, written or closed; the message names the file and the reason.
 class LogError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    LogError(const QString& message, const QString& reason);
+    /// The system's reason alone ("No space left on device"), the same for every log the same fault
+    /// stops, whatever the file.
+    const QString& Reason() const;
+
+private:
+    QString _reason;
 };
 
 /// Writes the log of one game to ./save: version and map lines, one line per event, then either the

@@ -11,12 +11,31 @@ namespace Brisko::Configs {
 
 namespace {
 
+// Settings take under a hundred bytes; reading a larger file whole would only cost the start-up its
+// time and memory.
+constexpr qint64 MaxFileSize = 1024 * 1024;
+
 // The temporary file replaces the old one by rename, which the file's own permissions do not
 // stop, and the superuser may write anything: so a file without write permission for its owner
 // (read-only) or for us is refused here.
 bool IsProtected(const QFileInfo& file)
 {
     return file.exists() && (!file.isWritable() || !file.permission(QFileDevice::WriteOwner));
+}
+
+// The rename would put a regular file in place of whatever the name leads to: a device node, a FIFO,
+// or, through a dangling link, a file anywhere. Only a missing name or a regular file (also behind a
+// link) is ours to replace.
+bool IsSettingsFileOrFree(const QFileInfo& file)
+{
+    return file.isFile() || (!file.exists() && !file.isSymLink());
+}
+
+bool Refuse(QString* whyNot, const QString& reason)
+{
+    if (whyNot)
+        *whyNot = reason;
+    return false;
 }
 
 }
@@ -29,8 +48,8 @@ std::optional<Config> Config::Load(const QString& path)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
+        const QByteArray bytes = file.read(MaxFileSize + 1);
+        if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize)
             return std::nullopt;
         return Meta::Read(DecodeFileText(bytes));
     } catch (...) {
@@ -40,22 +59,25 @@ std::optional<Config> Config::Load(const QString& path)
 
 // Written to a temporary file beside the old one, which is replaced only once the whole text is
 // on disk: a failed or interrupted save keeps the previous settings.
-bool Config::Save(const Config& config, const QString& path)
+bool Config::Save(const Config& config, const QString& path, QString* whyNot)
 {
     try {
-        if (IsProtected(QFileInfo(path)))
-            return false;
+        const QFileInfo existing(path);
+        if (!IsSettingsFileOrFree(existing))
+            return Refuse(whyNot, QStringLiteral("it is not a regular file"));
+        if (IsProtected(existing))
+            return Refuse(whyNot, QStringLiteral("it is read-only"));
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
         // QSaveFile's commit ignores a failure of the flush it runs itself (a full disk), and would
         // put the partial file in place: so the flush is checked here.
         const QByteArray text = Meta::Write(config);
-        if (file.write(text) != text.size() || !file.flush())
-            return false;
-        return file.commit();
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() || !file.commit())
+            return Refuse(whyNot, file.errorString());
+        return true;
+    } catch (const std::exception& error) {
+        return Refuse(whyNot, QString::fromUtf8(error.what()));
     } catch (...) {
-        return false;
+        return Refuse(whyNot, QStringLiteral("unknown error"));
     }
 }
 

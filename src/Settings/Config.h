@@ -18,11 +18,13 @@ public:
     std::uint32_t Count = 25;
     bool LogEnabled = true;
 
-    /// The settings in the file, or none when it is missing, unreadable or holds null. Never throws.
+    /// The settings in the file, or none when it is missing, unreadable, larger than 1 MiB or holds
+    /// null. Never throws.
     static std::optional<Config> Load(const QString& path);
-    /// Replaces the file with the settings; false when that failed, and the old file then stays.
-    /// Never throws.
-    static bool Save(const Config& config, const QString& path);
+    /// Replaces the file with the settings; false when that failed, with the reason in whyNot when
+    /// given, and the old file then stays. Only a missing name or a regular file, also behind a link,
+    /// is replaced. Never throws.
+    static bool Save(const Config& config, const QString& path, QString* whyNot = nullptr);
 };
 
 }

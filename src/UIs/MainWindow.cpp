@@ -8,6 +8,7 @@
 #include "PaddedLabel.h"
 #include "PlayerNotice.h"
 #include "PointerArgs.h"
+#include "SettingsSaving.h"
 #include "UiThreadGate.h"
 
 #include <QCloseEvent>
@@ -88,12 +89,6 @@ QIcon GlyphIcon(const QWidget& widget, const QString& glyph)
     painter.setPen(widget.palette().color(QPalette::WindowText));
     painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, glyph);
     return QIcon(pixmap);
-}
-
-QString LogFailureText(const LogError& error)
-{
-    return QStringLiteral("The game log cannot be written, so this game goes on without one.\n%1")
-        .arg(QString::fromUtf8(error.what()));
 }
 
 QString RefusedBoardText(BoardSize board, const QString& reason)
@@ -292,8 +287,10 @@ bool MainWindow::TryCreateMap(std::uint32_t width, std::uint32_t height, std::ui
     }
     try {
         _game.CreateMap(width, height, count, log);
+        if (log)
+            _logNotice.Succeeded();
     } catch (const LogError& error) {
-        TellPlayer(*this, LogFailureText(error));
+        _logNotice.Failed(error);
     } catch (const std::invalid_argument& error) {
         TellPlayer(*this, RefusedBoardText({width, height, count}, QString::fromUtf8(error.what())));
         return false;
@@ -309,7 +306,7 @@ void MainWindow::Play(const std::function<void()>& move)
     try {
         move();
     } catch (const LogError& error) {
-        TellPlayer(*this, LogFailureText(error));
+        _logNotice.Failed(error);
     }
 }
 
@@ -379,7 +376,7 @@ void MainWindow::Window_Closed()
     if (_closed)
         return;
     _closed = true;
-    Configs::Config::Save(_config, SettingsFile);
+    SaveSettings(_config, SettingsFile);
     _game.Dispose();
 }
 

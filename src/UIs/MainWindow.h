@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Config.h"
+#include "LogFailureNotice.h"
 #include "MineSweeper.h"
 
 #include <QMainWindow>
@@ -80,6 +81,7 @@ private:
     bool _chord = false;
     bool _closed = false;
     std::shared_ptr<UiThreadGate> _headerGate;
+    LogFailureNotice _logNotice{*this};
 
     QAction* difficulty = nullptr;
     QAction* log = nullptr;

@@ -13,8 +13,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/mount.h>
+#endif
 
 
 namespace Brisko {
@@ -262,6 +268,103 @@ TEST_F(LoggerTest, UnwritableLogDirectoryIsAClearErrorAndLosesNothing)
 }
 
 #ifdef Q_OS_UNIX
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+struct CutShortCase {
+    const char* label;
+    /// Bytes the file may still grow by when the step runs.
+    qint64 room;
+    std::function<void(Logger&)> step;
+    /// What the file gains and keeps: whole lines only.
+    QByteArray kept;
+};
+
+// A write that stops part-way (a full disk) once left a torn line for good, reported as "Unknown error".
+TEST_F(LoggerTest, WriteThatStopsPartWayLeavesWholeLinesAndNamesTheReason)
+{
+    const CutShortCase cases[] = {
+        {"a move line", 10, [](Logger& log) { log.Log(2s, QStringLiteral("Flip"), QStringLiteral("(1, 1) 1")); }, ""},
+        {"the result line", 10, [](Logger& log) { log.Close(2s, QStringLiteral("Win.")); }, ""},
+        {"the END text after its result line", 60, [](Logger& log) { log.Close(2s, QStringLiteral("Win.")); },
+         "[0:00:00:02.0000000] RESULT\tWin.\r\n"},
+        {"the ABORT text", 10, [](Logger& log) { log.Terminate(2s, true); }, ""},
+    };
+    for (const CutShortCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        Logger log(3, Cells);
+        log.Log(1s, QStringLiteral("SwitchFlag"), QStringLiteral("(0, 0) success, Flag = True."));
+        const QByteArray before = Read(log.Path());
+        try {
+            const FileSizeLimit limit(static_cast<rlim_t>(before.size() + c.room));
+            c.step(log);
+        } catch (const LogError& error) {
+            EXPECT_EQ(error.Reason().toStdString(), SystemReason(EFBIG).toStdString());
+            EXPECT_TRUE(QString::fromUtf8(error.what()).endsWith(SystemReason(EFBIG))) << error.what();
+        }
+        EXPECT_EQ(Read(log.Path()).toStdString(), (before + c.kept).toStdString());
+    }
+}
+
+/// A file system of 64 KiB of its own in a temporary directory, for as long as it lives; only the
+/// superuser may mount one.
+class SmallDisk {
+public:
+    SmallDisk()
+        : _mounted(mount("tmpfs", _directory.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") == 0)
+    {
+    }
+    ~SmallDisk()
+    {
+        if (_mounted)
+            umount2(_directory.path().toLocal8Bit().constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool IsMounted() const { return _mounted; }
+    QString Path() const { return _directory.path(); }
+
+    /// Takes all the room that is left.
+    void Fill() const
+    {
+        QFile filler(_directory.filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) > 0) {
+        }
+    }
+
+private:
+    QTemporaryDir _directory;
+    bool _mounted;
+};
+
+// On a disk that fills up during the game, the log was cut mid-line at a page boundary.
+TEST_F(LoggerTest, FullDiskLeavesWholeLinesAndNamesTheReason)
+{
+    const SmallDisk disk;
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small file system is not allowed here";
+    ASSERT_TRUE(QDir::setCurrent(disk.Path()));
+    Logger log(3, Cells);
+    disk.Fill();
+    QString reason;
+    for (int move = 0; move < 10000 && reason.isEmpty(); ++move) {
+        try {
+            log.Log(1s, QStringLiteral("SwitchFlag"), QStringLiteral("(0, 0) success, Flag = True."));
+        } catch (const LogError& error) {
+            reason = error.Reason();
+        }
+    }
+    EXPECT_EQ(reason.toStdString(), SystemReason(ENOSPC).toStdString());
+    const QByteArray content = Read(log.Path());
+    EXPECT_TRUE(content.endsWith("Flag = True.\r\n")) << content.right(60).toStdString();
+    EXPECT_GT(content.count("\r\n"), 2);
+}
+
 // A log that cannot write its board must not leave a file that looks like a log of a game.
 TEST_F(LoggerTest, LogThatCannotWriteItsFirstLinesLeavesNoFile)
 {

@@ -7,7 +7,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace Brisko::Configs {
 namespace {
@@ -49,6 +54,15 @@ QByteArray Nested(int depth)
     // The settings object is the first level; the arrays make up the rest.
     return R"({"Other":)" + QByteArray(depth - 1, '[') + QByteArray(depth - 1, ']') + R"(,"Width":20})";
 }
+
+// Valid settings, padded with whitespace to the given size.
+QByteArray PaddedTo(qsizetype size)
+{
+    const QByteArray start = R"({"Width":20)";
+    return start + QByteArray(size - start.size() - 1, ' ') + '}';
+}
+
+constexpr qsizetype MiB = 1024 * 1024;
 
 enum class Entry { File, Missing, Directory };
 
@@ -138,6 +152,10 @@ std::vector<LoadCase> LoadCases()
          "none"},
         // The file is read as text: a byte that is no UTF-8 becomes U+FFFD inside a skipped string.
         {"InvalidUtf8InSkippedString", "{\"Other\":\"\xFF\",\"Width\":20}", "0 20 10 25 true"},
+        // Reading a huge file whole delayed the window by seconds and took its size in memory many times.
+        {"OneMiB", PaddedTo(MiB), "0 20 10 25 true"},
+        {"OneByteOverOneMiB", PaddedTo(MiB + 1), "none"},
+        {"TwoMiB", PaddedTo(2 * MiB), "none"},
     };
 }
 
@@ -226,6 +244,67 @@ TEST(ConfigSaveTest, FailsAndKeepsWhatIsThere)
     EXPECT_FALSE(Config::Save(Config{}, inMissingDirectory));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
 }
+
+#ifdef Q_OS_UNIX
+// Each entry of the directory with its kind, e.g. "Brisko.bcfg (link), other (FIFO)".
+std::string Entries(const QDir& dir)
+{
+    std::string entries;
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        struct stat status {};
+        lstat(QFile::encodeName(dir.filePath(name)).constData(), &status);
+        const char* kind = S_ISFIFO(status.st_mode) ? "FIFO"
+            : S_ISLNK(status.st_mode)                ? "link"
+            : S_ISREG(status.st_mode)                ? "file"
+                                                     : "other";
+        entries += (entries.empty() ? "" : ", ") + name.toStdString() + " (" + kind + ")";
+    }
+    return entries;
+}
+
+struct SpecialEntryCase {
+    const char* label;
+    /// Makes the settings name in the directory, and what else it needs.
+    std::function<void(const QDir&)> make;
+    bool saved;
+    /// Every entry of the directory afterwards, with its kind.
+    const char* after;
+};
+
+// As the superuser, a save through a link to /dev/zero put a regular file in place of the device.
+TEST(ConfigSaveTest, WritesOnlyOverARegularFileAlsoBehindALink)
+{
+    const auto fifo = [](const QDir& dir, const QString& name) {
+        ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(name)).constData(), 0644), 0);
+    };
+    const auto link = [](const QDir& dir, const QString& target) {
+        ASSERT_TRUE(QFile::link(target, dir.filePath(FileName)));
+    };
+    const QString other = QStringLiteral("other");
+    const SpecialEntryCase cases[] = {
+        {"a FIFO", [&](const QDir& dir) { fifo(dir, FileName); }, false, "Brisko.bcfg (FIFO)"},
+        {"a link to a FIFO", [&](const QDir& dir) { fifo(dir, other); link(dir, other); }, false,
+         "Brisko.bcfg (link), other (FIFO)"},
+        {"a link to nothing", [&](const QDir& dir) { link(dir, other); }, false, "Brisko.bcfg (link)"},
+        {"a link to a regular file", [&](const QDir& dir) { WriteBytes(dir.filePath(other), "{}"); link(dir, other); },
+         true, "Brisko.bcfg (link), other (file)"},
+    };
+    for (const SpecialEntryCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir temporary;
+        const QDir dir(temporary.path());
+        c.make(dir);
+
+        QString reason;
+        EXPECT_EQ(Config::Save(Config{}, dir.filePath(FileName), &reason), c.saved);
+        EXPECT_EQ(reason.isEmpty(), c.saved) << reason.toStdString();
+        EXPECT_EQ(Entries(dir), c.after);
+        if (c.saved) {
+            EXPECT_EQ(ReadBytes(dir.filePath(other)), DefaultText);
+        }
+    }
+}
+#endif
 
 TEST(ConfigSaveTest, InterruptedSaveKeepsPreviousSettings)
 {

@@ -659,6 +659,34 @@ TEST(MainWindowErrors, ALogThatCannotBeCreatedIsReportedAndTheGamePlaysWithoutIt
     EXPECT_EQ(Sandbox::ReadFile(QStringLiteral("save")), QByteArray("in the way"));
 }
 
+// A save directory that could not be made opened the same warning before every new game.
+TEST(MainWindowErrors, ALastingLogFaultIsToldOnceAndAgainOnlyAfterALogWasWritten)
+{
+    Sandbox sandbox(Settings(0));
+    const auto blockLogs = [] { Sandbox::WriteFile(QStringLiteral("save"), "in the way"); };
+    blockLogs();
+    Window window;
+    const auto told = [&window] {
+        QCoreApplication::processEvents();
+        QMessageBox* box = window.Box();
+        if (box)
+            box->close();
+        return box != nullptr;
+    };
+    EXPECT_TRUE(told());
+    window.Get().CreateNewGame();
+    EXPECT_FALSE(told());
+
+    QFile::remove(QStringLiteral("save"));
+    window.Get().CreateNewGame();
+    EXPECT_FALSE(told());
+    EXPECT_EQ(Sandbox::Logs().size(), 1);
+    QDir(QStringLiteral("save")).removeRecursively();
+    blockLogs();
+    window.Get().CreateNewGame();
+    EXPECT_TRUE(told());
+}
+
 TEST(MainWindowErrors, ALogThatFailsInAMoveIsReportedOnceAndTheGameGoesOn)
 {
     Sandbox sandbox(Settings(0));
