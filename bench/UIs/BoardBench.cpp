@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -26,11 +27,19 @@ protected:
     }
 };
 
+std::uint32_t RandomDraw(std::uint32_t bound)
+{
+    return QRandomGenerator::global()->bounded(bound);
+}
+
 /// A shown board view and a game, the way the main window holds them.
 struct Board {
-    Board(std::uint32_t width, std::uint32_t height)
+    /// With a mine count, the mines go to the first cells of the board instead of random places.
+    Board(std::uint32_t width, std::uint32_t height, std::uint32_t mines = 0)
         : Width(width)
         , Height(height)
+        , Count(mines == 0 ? width * height / 5 : mines)
+        , Game(mines == 0 ? MineSweeper::RandomSource(RandomDraw) : [](std::uint32_t) { return 0u; }, {})
     {
         NewGame();
         View.show();
@@ -39,7 +48,7 @@ struct Board {
 
     void NewGame()
     {
-        Game.CreateMap(Width, Height, Width * Height / 5, false);
+        Game.CreateMap(Width, Height, Count, false);
         View.SetBlocks(Game.Blocks(), Width);
     }
 
@@ -52,6 +61,7 @@ struct Board {
 
     std::uint32_t Width;
     std::uint32_t Height;
+    std::uint32_t Count;
     MineSweeper Game;
     BoardView View;
     PaintCounter Counter { View };
@@ -60,6 +70,12 @@ struct Board {
 void Dimensions(benchmark::internal::Benchmark* bench)
 {
     bench->Args({ 9, 9 })->Args({ 30, 16 })->Args({ 100, 100 })->Unit(benchmark::kMillisecond);
+}
+
+/// The largest boards take seconds a step: a few rounds tell enough.
+void LargeDimensions(benchmark::internal::Benchmark* bench)
+{
+    bench->Args({ 1000, 1000 })->Iterations(3)->Unit(benchmark::kMillisecond);
 }
 
 void NewGameToFirstFrame(benchmark::State& state)
@@ -72,6 +88,7 @@ void NewGameToFirstFrame(benchmark::State& state)
     }
 }
 BENCHMARK(NewGameToFirstFrame)->Apply(Dimensions);
+BENCHMARK(NewGameToFirstFrame)->Apply(LargeDimensions);
 
 // Every safe cell carries a flag and the hit mine ends the game: every mine turns to a bomb and
 // every flag to a wrong flag, so every glyph changes.
@@ -99,6 +116,28 @@ void LossChangingEveryGlyph(benchmark::State& state)
     }
 }
 BENCHMARK(LossChangingEveryGlyph)->Apply(Dimensions);
+BENCHMARK(LossChangingEveryGlyph)->Apply(LargeDimensions);
+
+// The only mine lies in the top-left corner: one flip in the middle uncovers every other cell.
+void FloodOfTheWholeBoard(benchmark::State& state)
+{
+    Board board(std::uint32_t(state.range(0)), std::uint32_t(state.range(1)), 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.NewGame();
+        board.WaitForPaint(board.Counter.Paints);
+        const int paints = board.Counter.Paints;
+        Brisko::Block& middle = board.Game.GetBlock(std::int32_t(board.Width / 2), std::int32_t(board.Height / 2));
+        state.ResumeTiming();
+
+        board.Game.Flip(middle, 0);
+        board.WaitForPaint(paints);
+        if (board.Game.State() != Brisko::MineSweeperState::Win)
+            state.SkipWithError("the flood did not win the game");
+    }
+}
+BENCHMARK(FloodOfTheWholeBoard)->Args({ 100, 100 })->Unit(benchmark::kMillisecond);
+BENCHMARK(FloodOfTheWholeBoard)->Apply(LargeDimensions);
 
 void OneCellChange(benchmark::State& state)
 {
