@@ -1,3 +1,4 @@
+#include "BoardScroller.h"
 #include "BoardView.h"
 #include "MineSweeper.h"
 
@@ -10,6 +11,7 @@
 namespace {
 
 using Brisko::MineSweeper;
+using Brisko::UIs::BoardScroller;
 using Brisko::UIs::BoardView;
 
 /// Counts the paints the board receives, so that a step can be timed up to its repaint.
@@ -32,7 +34,8 @@ std::uint32_t RandomDraw(std::uint32_t bound)
     return QRandomGenerator::global()->bounded(bound);
 }
 
-/// A shown board view and a game, the way the main window holds them.
+/// A shown board view and a game, the way the main window holds them: the view in its room, which
+/// is at most as large as a 1920 x 1080 screen leaves.
 struct Board {
     /// With a mine count, the mines go to the first cells of the board instead of random places.
     Board(std::uint32_t width, std::uint32_t height, std::uint32_t mines = 0)
@@ -42,14 +45,16 @@ struct Board {
         , Game(mines == 0 ? MineSweeper::RandomSource(RandomDraw) : [](std::uint32_t) { return 0u; }, {})
     {
         NewGame();
-        View.show();
+        Room.SetLimit({ 1904, 990 });
+        Room.resize(Room.sizeHint());
+        Room.show();
         WaitForPaint(0);
     }
 
     void NewGame()
     {
         Game.CreateMap(Width, Height, Count, false);
-        View.SetBlocks(Game.Blocks(), Width);
+        View->SetBlocks(Game.Blocks(), Width);
     }
 
     /// Runs the event loop until the board has been painted since the given count.
@@ -63,8 +68,9 @@ struct Board {
     std::uint32_t Height;
     std::uint32_t Count;
     MineSweeper Game;
-    BoardView View;
-    PaintCounter Counter { View };
+    BoardView* View = new BoardView;
+    BoardScroller Room { *View };
+    PaintCounter Counter { *View };
 };
 
 void Dimensions(benchmark::internal::Benchmark* bench)
@@ -156,7 +162,7 @@ void FullRepaint(benchmark::State& state)
     Board board(std::uint32_t(state.range(0)), std::uint32_t(state.range(1)));
     for (auto _ : state) {
         const int paints = board.Counter.Paints;
-        board.View.update();
+        board.View->update();
         board.WaitForPaint(paints);
     }
 }

@@ -1,0 +1,74 @@
+#include "ScreenFit.h"
+
+#include "BoardScroller.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QWidget>
+
+namespace Brisko::UIs {
+
+namespace {
+
+/// The layouts from the board's room up to the window keep the sizes they have until told, which
+/// they otherwise are only later, from the event loop.
+void Invalidate(QWidget& from)
+{
+    for (QWidget* widget = &from; !widget->isWindow(); widget = widget->parentWidget())
+        widget->updateGeometry();
+}
+
+QSize FrameOf(const QWidget& window)
+{
+    return window.frameGeometry().size() - window.size();
+}
+
+}
+
+ScreenFit::ScreenFit(QWidget& window, BoardScroller& board)
+    : QObject(&window)
+    , _window(window)
+    , _board(board)
+{
+    window.installEventFilter(this);
+}
+
+void ScreenFit::Fit()
+{
+    // Sizes come from the hints: a shown window takes its new size only later.
+    _board.SetLimit(BoardScroller::Unlimited);
+    Invalidate(_board);
+    const QSize whole = _window.sizeHint();
+    const QSize room = _window.screen()->availableGeometry().size() - FrameOf(_window);
+    const bool fits = whole.width() <= room.width() && whole.height() <= room.height();
+    if (!fits) {
+        const QSize besideBoard = whole - _board.sizeHint();
+        _board.SetLimit((room - besideBoard).expandedTo(QSize(0, 0)));
+        Invalidate(_board);
+    }
+    _window.layout()->activate();
+    if (!fits)
+        CentreOnScreen(_window, _window.sizeHint());
+}
+
+bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &_window && event->type() == QEvent::Show)
+        Fit();
+    return QObject::eventFilter(watched, event);
+}
+
+void MoveToScreenCentre(QWidget& window)
+{
+    CentreOnScreen(window, window.size());
+}
+
+void CentreOnScreen(QWidget& window, QSize size)
+{
+    const QRect available = window.screen()->availableGeometry();
+    const QSize outer = size + FrameOf(window);
+    window.move(available.topLeft() + QPoint((available.width() - outer.width()) / 2, (available.height() - outer.height()) / 2));
+}
+
+}
