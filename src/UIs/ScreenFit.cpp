@@ -40,7 +40,8 @@ void ScreenFit::Fit()
     _board.SetLimit(BoardScroller::Unlimited);
     Invalidate(_board);
     const QSize whole = _window.sizeHint();
-    const QSize room = _window.screen()->availableGeometry().size() - FrameOf(_window);
+    _frame = FrameOf(_window);
+    const QSize room = _window.screen()->availableGeometry().size() - _frame;
     const bool fits = whole.width() <= room.width() && whole.height() <= room.height();
     if (!fits) {
         const QSize besideBoard = whole - _board.sizeHint();
@@ -54,7 +55,12 @@ void ScreenFit::Fit()
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &_window && event->type() == QEvent::Show)
+    if (watched != &_window)
+        return false;
+    // A window manager tells the frame some time after the window shows, and the window hears of
+    // it by being moved.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || ((type == QEvent::Move || type == QEvent::Resize) && FrameOf(_window) != _frame))
         Fit();
     return QObject::eventFilter(watched, event);
 }

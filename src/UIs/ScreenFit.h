@@ -16,7 +16,7 @@ class ScreenFit : public QObject {
     Q_OBJECT
 
 public:
-    /// Fits the window again when it shows, once its frame is known.
+    /// Fits the window again when it shows and whenever its frame changes.
     ScreenFit(QWidget& window, BoardScroller& board);
 
     void Fit();
@@ -27,6 +27,8 @@ protected:
 private:
     QWidget& _window;
     BoardScroller& _board;
+    /// The window's frame, beside its own size, when it was last fitted.
+    QSize _frame;
 };
 
 /// Places a window of its final size, frame included, in the middle of its screen's available area.
