@@ -14,11 +14,12 @@ namespace Brisko::UIs {
 
 namespace {
 
-/// Measured on the running program: the game's Block with its Qt object data and its place in the
-/// packed grids, and the view's pointer to it.
+/// The game's Block with its Qt object data and its place in the packed grids, and the view's
+/// pointer to it: about 215 bytes measured on the running program (peak resident memory at
+/// 1000 x 1000 cells less that at 100 x 100), rounded up.
 constexpr std::uint64_t BytesPerCell = 240;
-/// The program with a small board.
-constexpr std::uint64_t ProgramBytes = 80ull << 20;
+/// The program with a small board: 46 MB measured, rounded up.
+constexpr std::uint64_t ProgramBytes = 64ull << 20;
 
 }
 

@@ -190,7 +190,8 @@ void BoardView::Forget()
     _visibleSignals.reset();
     _followed = {};
     _changed = {};
-    _cells.clear();
+    // Given back, not kept: the next board may be far smaller.
+    _cells = {};
 }
 
 void BoardView::FollowVisibleCells()
