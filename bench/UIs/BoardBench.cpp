@@ -148,7 +148,8 @@ BENCHMARK(FloodOfTheWholeBoard)->Apply(LargeDimensions);
 void OneCellChange(benchmark::State& state)
 {
     Board board(std::uint32_t(state.range(0)), std::uint32_t(state.range(1)));
-    Brisko::Block& cell = *board.Game.Blocks()[board.Game.Blocks().size() / 2];
+    // A cell in view on every board: only those are repainted.
+    Brisko::Block& cell = board.Game.GetBlock(1, 1);
     for (auto _ : state) {
         const int paints = board.Counter.Paints;
         board.Game.SwitchFlag(cell); // none, flag, question mark, none: a new glyph every time
