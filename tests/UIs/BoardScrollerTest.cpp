@@ -117,6 +117,18 @@ TEST_F(ScrolledBoardTest, TheWheelScrollsDownAndShiftOrASidewaysWheelScrollsAcro
     }
 }
 
+TEST_F(ScrolledBoardTest, ACellChangedOutOfViewAsksForNoRepaint)
+{
+    PaintRecorder paints(*_view);
+    _game.SwitchFlag(Cell(Width - 1, Height - 1));
+    SettlePaints();
+    EXPECT_TRUE(paints.Regions.empty());
+    _game.SwitchFlag(Cell(2, 2));
+    SettlePaints();
+    ASSERT_EQ(paints.Regions.size(), 1U);
+    EXPECT_EQ(paints.Regions[0], QRegion(_view->CellRect(2 * Width + 2)));
+}
+
 // Cells changed out of view show their new glyphs once they are scrolled in.
 TEST_F(ScrolledBoardTest, AfterScrollingTheScreenShowsWhatAFullPaintDraws)
 {
