@@ -2,6 +2,7 @@
 
 #include "Block.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,7 +26,7 @@ std::pair<int, int> SlotsTouching(int from, int to, int count)
 
 BoardView::BoardView(QWidget* parent)
     : QWidget(parent)
-    , _cellSignals(std::make_unique<QObject>())
+    , _boardSignals(std::make_unique<QObject>())
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
@@ -40,16 +41,13 @@ BoardView::~BoardView() = default;
 void BoardView::SetBlocks(const std::vector<std::unique_ptr<Block>>& blocks, std::uint32_t width)
 {
     Forget();
-    _cellSignals = std::make_unique<QObject>();
+    _boardSignals = std::make_unique<QObject>();
     _cells.reserve(blocks.size());
-    for (const auto& block : blocks) {
-        const std::size_t index = _cells.size();
+    for (const auto& block : blocks)
         _cells.push_back(block.get());
-        connect(block.get(), &Block::IconChanged, _cellSignals.get(), [this, index] { update(CellRect(index)); });
-    }
     // A board's cells go together; should they go before the next board arrives, nothing may reach them.
     if (!_cells.empty())
-        connect(_cells.front(), &QObject::destroyed, _cellSignals.get(), [this] {
+        connect(_cells.front(), &QObject::destroyed, _boardSignals.get(), [this] {
             Forget();
             update();
         });
@@ -86,6 +84,8 @@ QSize BoardView::sizeHint() const
 
 void BoardView::paintEvent(QPaintEvent* event)
 {
+    // Whatever comes into view is painted first, so this is where the cells to follow are known.
+    FollowVisibleCells();
     QPainter painter(this);
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QBrush background = palette().brush(backgroundRole());
@@ -101,15 +101,22 @@ void BoardView::paintEvent(QPaintEvent* event)
 void BoardView::DrawCells(QPainter& painter, const QRect& dirty, qreal ratio)
 {
     // Row order, so that the 2-pixel overlaps stack as later buttons over earlier ones.
-    const auto [firstX, lastX] = SlotsTouching(dirty.left(), dirty.right(), _columns);
-    const auto [firstY, lastY] = SlotsTouching(dirty.top(), dirty.bottom(), _rows);
+    ForEachCellTouching(dirty, [&](std::size_t index) {
+        const bool hovered = std::ptrdiff_t(index) == _hover;
+        painter.drawPixmap(CellRect(index).topLeft(), _pictures.Get(_cells[index]->Icon(), hovered, CellSize, ratio, *this));
+    });
+}
+
+void BoardView::ForEachCellTouching(const QRect& area, const std::function<void(std::size_t)>& visit) const
+{
+    const auto [firstX, lastX] = SlotsTouching(area.left(), area.right(), _columns);
+    const auto [firstY, lastY] = SlotsTouching(area.top(), area.bottom(), _rows);
     for (int y = firstY; y <= lastY; ++y) {
         for (int x = firstX; x <= lastX; ++x) {
             const std::size_t index = std::size_t(y) * std::size_t(_columns) + std::size_t(x);
             if (index >= _cells.size())
                 return;
-            const bool hovered = std::ptrdiff_t(index) == _hover;
-            painter.drawPixmap(CellRect(index).topLeft(), _pictures.Get(_cells[index]->Icon(), hovered, CellSize, ratio, *this));
+            visit(index);
         }
     }
 }
@@ -135,6 +142,13 @@ void BoardView::leaveEvent(QEvent* event)
 {
     SetHover(NoCell);
     QWidget::leaveEvent(event);
+}
+
+void BoardView::moveEvent(QMoveEvent* event)
+{
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    SetHover(visibleRegion().contains(pointer) ? IndexAt(pointer) : NoCell);
+    QWidget::moveEvent(event);
 }
 
 void BoardView::changeEvent(QEvent* event)
@@ -173,7 +187,36 @@ void BoardView::Forget()
 {
     _pointer.Reset();
     _hover = NoCell;
-    _cells.clear();
+    _visibleSignals.reset();
+    _followed = {};
+    _changed = {};
+    // Given back, not kept: the next board may be far smaller.
+    _cells = {};
+}
+
+void BoardView::FollowVisibleCells()
+{
+    const QRect visible = visibleRegion().boundingRect();
+    if (visible.isEmpty() || _followed.contains(visible))
+        return;
+    _followed = visible;
+    _visibleSignals = std::make_unique<QObject>();
+    ForEachCellTouching(visible, [this](std::size_t index) {
+        connect(_cells[index], &Block::IconChanged, _visibleSignals.get(), [this, index] { MarkChanged(index); });
+    });
+}
+
+void BoardView::MarkChanged(std::size_t index)
+{
+    if (_changed.isNull())
+        QMetaObject::invokeMethod(this, &BoardView::RepaintChanged, Qt::QueuedConnection);
+    _changed |= CellRect(index);
+}
+
+void BoardView::RepaintChanged()
+{
+    update(_changed);
+    _changed = {};
 }
 
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,9 @@ class Block;
 namespace Brisko::UIs {
 
 /// The board: one widget that draws every cell as a 30 x 30 push button on a 28-pixel step and
-/// repaints a cell only when its glyph changes. Its pointer input reaches the handlers through
-/// Pointer().
+/// repaints cells only when their glyphs change. It follows only the cells in view, so that a board
+/// of a million cells costs little more than its pointers, and the changes of one move come to one
+/// repaint. Its pointer input reaches the handlers through Pointer().
 ///
 /// The board itself, 28 x 28 per cell, is the widget's contents rectangle; a margin of 1 pixel
 /// around it holds the overhang of the outer buttons.
@@ -50,6 +52,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    /// Moved under a still pointer (scrolled): the hovered cell is the one now under it.
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -58,7 +62,14 @@ private:
     std::ptrdiff_t IndexAt(QPoint point) const;
     void SetHover(std::ptrdiff_t index);
     void DrawCells(QPainter& painter, const QRect& dirty, qreal ratio);
+    /// Visits, in row order, every cell whose button reaches into the area.
+    void ForEachCellTouching(const QRect& area, const std::function<void(std::size_t)>& visit) const;
     void Forget();
+    /// Follows the glyphs of the cells in view, unless it follows them already.
+    void FollowVisibleCells();
+    /// Gathers the cell's rectangle into the one repaint that follows the present move.
+    void MarkChanged(std::size_t index);
+    void RepaintChanged();
 
     std::vector<Block*> _cells;
     int _columns = 0;
@@ -67,7 +78,12 @@ private:
     PointerAdapter _pointer;
     CellPictures _pictures;
     /// Receives the signals of the present board's cells; replacing it cuts the previous board off.
-    std::unique_ptr<QObject> _cellSignals;
+    std::unique_ptr<QObject> _boardSignals;
+    /// Receives the glyph changes of the cells in _followed, the board area in view when last painted.
+    std::unique_ptr<QObject> _visibleSignals;
+    QRect _followed;
+    /// The cells changed since the last repaint request, as one rectangle.
+    QRect _changed;
 };
 
 }

@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include "AboutWindow.h"
+#include "BoardMemory.h"
+#include "BoardScroller.h"
 #include "BoardView.h"
 #include "DifficultyWindow.h"
 #include "EmojiFont.h"
@@ -8,6 +10,7 @@
 #include "PaddedLabel.h"
 #include "PlayerNotice.h"
 #include "PointerArgs.h"
+#include "ScreenFit.h"
 #include "SettingsSaving.h"
 #include "UiThreadGate.h"
 
@@ -19,11 +22,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QThreadPool>
 
-#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -39,10 +40,6 @@ const QString WinFace = QStringLiteral(u"😎");
 const QString LostFace = QStringLiteral(u"😵");
 
 constexpr int Border = 8;
-/// Desktops (X11) show no window side longer than this many device pixels.
-constexpr int MaxWindowSide = 32767;
-/// Room that the menu, the status row and the borders take beside the board.
-constexpr int WindowChrome = 256;
 constexpr int LabelPixelSize = 24;
 constexpr int FacePixelSize = 30;
 constexpr int NumberLabelWidth = 60;
@@ -97,12 +94,6 @@ QString RefusedBoardText(BoardSize board, const QString& reason)
                           "This game uses a board of %5 × %6 cells with %7 mines instead.")
         .arg(QString::number(board.Width), QString::number(board.Height), QString::number(board.Count), reason,
              QString::number(EasyBoard.Width), QString::number(EasyBoard.Height), QString::number(EasyBoard.Count));
-}
-
-/// Places a widget of its final size in the middle of its screen.
-void MoveToScreenCentre(QWidget& widget)
-{
-    widget.move(widget.screen()->availableGeometry().center() - widget.rect().center());
 }
 
 QLabel* StatusLabel(const QString& text, QWidget& parent)
@@ -168,7 +159,9 @@ void MainWindow::InitializeComponent()
     grid->addWidget(BuildStatusRow(), 1, 1, Qt::AlignHCenter);
     blocks = new BoardView(content);
     blocks->setObjectName(QStringLiteral("blocks"));
-    grid->addWidget(blocks, 3, 1, Qt::AlignHCenter);
+    _boardRoom = new BoardScroller(*blocks, content);
+    grid->addWidget(_boardRoom, 3, 1, Qt::AlignHCenter);
+    _screenFit = new ScreenFit(*this, *_boardRoom);
     setCentralWidget(content);
 
     // Sized to the content, again at every new board; the player cannot resize it.
@@ -266,22 +259,14 @@ void MainWindow::CreateNewGame(std::uint32_t width, std::uint32_t height, std::u
     if (!TryCreateMap(width, height, count, log))
         TryCreateMap(EasyBoard.Width, EasyBoard.Height, EasyBoard.Count, log);
     blocks->SetBlocks(_game.Blocks(), _game.Width());
+    _screenFit->Fit();
     Button_Initialized(*blocks);
     reset->setText(SmileFace);
 }
 
-std::uint32_t MainWindow::MaxBoardSide() const
-{
-    const qreal boardPixels = MaxWindowSide / devicePixelRatioF() - WindowChrome;
-    return std::uint32_t(boardPixels / BoardView::CellStep);
-}
-
 bool MainWindow::TryCreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log)
 {
-    // The window draws the whole board: a board wider or taller than a window can be would only
-    // take the memory of a picture no screen shows.
-    if (std::max(width, height) > MaxBoardSide()) {
-        const QString reason = QStringLiteral("a window shows at most %1 cells a side").arg(MaxBoardSide());
+    if (const QString reason = MemoryRefusal(width, height); !reason.isEmpty()) {
         TellPlayer(*this, RefusedBoardText({width, height, count}, reason));
         return false;
     }

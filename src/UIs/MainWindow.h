@@ -16,7 +16,9 @@ class QPushButton;
 
 namespace Brisko::UIs {
 
+class BoardScroller;
 class BoardView;
+class ScreenFit;
 class UiThreadGate;
 struct PointerArgs;
 
@@ -50,8 +52,6 @@ private:
     /// False when the board cannot be had (refused by the game, or too large for the memory); the
     /// player has then been told.
     bool TryCreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log);
-    /// The most cells a side of the board can have at this screen's scale.
-    std::uint32_t MaxBoardSide() const;
     /// Runs one of the player's moves; a failing game log is reported and the game goes on.
     void Play(const std::function<void()>& move);
 
@@ -87,6 +87,9 @@ private:
     QAction* log = nullptr;
     QPushButton* reset = nullptr;
     BoardView* blocks = nullptr;
+    /// The board's room in the window, where a board too large for the screen scrolls.
+    BoardScroller* _boardRoom = nullptr;
+    ScreenFit* _screenFit = nullptr;
 };
 
 }

@@ -3,9 +3,12 @@
 
 int main(int argc, char** argv)
 {
-    // Widget tests need no display; a caller may still choose another platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Widget tests need no display; a caller may still choose another platform. The offscreen one
+    // gets a wide screen, where the largest preset boards fit, and a small one, where they do not; it
+    // orders screens by name and makes the first, "Main", the primary one.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" BRISKO_OFFSCREEN_SCREENS);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,6 +1,7 @@
 #include "Block.h"
 #include "BlockWriter.h"
 #include "BoardView.h"
+#include "PaintRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -53,27 +54,6 @@ QColor MiddleColour(const QImage& image, int index, int width, qreal ratio = 1)
 {
     const QPoint middle = SlotCentre(index, width) + QPoint(0, 9);
     return image.pixelColor(int(middle.x() * ratio), int(middle.y() * ratio));
-}
-
-/// Records the region of every paint the view receives.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
-    std::vector<QRegion> Regions;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            Regions.push_back(static_cast<QPaintEvent*>(event)->region());
-        return false;
-    }
-};
-
-void SettlePaints()
-{
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::processEvents();
 }
 
 struct Size {

@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 #include "Block.h"
+#include "BoardScroller.h"
 #include "BoardView.h"
 #include "DifficultyWindow.h"
 #include "FileSizeLimit.h"
@@ -22,6 +23,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -508,6 +512,99 @@ TEST(MainWindowLayout, ANewGameOfAnotherSizeResizesTheWindow)
     EXPECT_GT(window.Get().height(), easy.height());
 }
 
+// --- A board larger than the screen ---------------------------------------------------------
+
+BoardScroller& BoardRoom(Window& window)
+{
+    return *window.Get().findChild<BoardScroller*>();
+}
+
+QScreen& ScreenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return *screen;
+    ADD_FAILURE() << "no screen " << name.toStdString();
+    return *QGuiApplication::primaryScreen();
+}
+
+void ScrollToTheEnd(Window& window)
+{
+    for (QScrollBar* bar : {BoardRoom(window).horizontalScrollBar(), BoardRoom(window).verticalScrollBar()})
+        bar->setValue(bar->maximum());
+}
+
+/// Whether the window, frame included, lies within its screen's available area and in its middle.
+void ExpectWithinAndCentredOn(QWidget& window, const QScreen& screen)
+{
+    const QRect available = screen.availableGeometry();
+    const QRect outer = window.frameGeometry();
+    EXPECT_TRUE(available.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+    EXPECT_LE((outer.center() - available.center()).manhattanLength(), 2);
+}
+
+TEST(MainWindowScrolling, ABoardLargerThanTheScreenScrollsInAWindowWithinIt)
+{
+    Sandbox sandbox(Settings(3, 100, 100, 10, false));
+    Window window;
+    QWidget& main = window.Get();
+    ExpectWithinAndCentredOn(main, *main.screen());
+    EXPECT_EQ(main.frameGeometry().height(), main.screen()->availableGeometry().height());
+    EXPECT_EQ(main.minimumSize(), main.maximumSize());
+
+    QPushButton& face = *main.findChild<QPushButton*>(QStringLiteral("reset"));
+    const QPoint faceAt = face.mapTo(&main, QPoint());
+    ScrollToTheEnd(window);
+    // The status row stays put, and the last cell's button lies whole in view, against the corner.
+    EXPECT_EQ(face.mapTo(&main, QPoint()), faceAt);
+    QWidget& viewport = *BoardRoom(window).viewport();
+    const QRect last(window.Board().mapTo(&viewport, window.Board().CellRect(9999).topLeft()), QSize(30, 30));
+    EXPECT_EQ(last.bottomRight(), viewport.rect().bottomRight());
+}
+
+TEST(MainWindowScrolling, GesturesOnAScrolledBoardReachTheCellUnderThePointer)
+{
+    Sandbox sandbox(Settings(3, 100, 100, 10));
+    Window window;
+    ScrollToTheEnd(window);
+    // Scrolled to its end, the board's last cell lies against the bottom-right corner of the view.
+    QWidget& viewport = *BoardRoom(window).viewport();
+    const auto at = [&](int up) {
+        const QPoint corner = viewport.rect().bottomRight() - QPoint(BoardView::Overhang, BoardView::Overhang);
+        return viewport.mapTo(&window.Get(), corner - QPoint(BoardView::CellStep / 2, BoardView::CellStep / 2 + up * BoardView::CellStep));
+    };
+    QWindow& handle = *window.Get().windowHandle();
+    QTest::mouseClick(&handle, Qt::RightButton, {}, at(0));
+    // A left press dragged off its cell acts on the cell where it began.
+    QTest::mousePress(&handle, Qt::LeftButton, {}, at(1));
+    QTest::mouseMove(&handle, at(3));
+    QTest::mouseRelease(&handle, Qt::LeftButton, {}, at(3));
+    EXPECT_EQ(Moves(Sandbox::Log()), (std::vector<Move>{{"SWITCHFLAG", 9999}, {"FLIP", 9899}}));
+}
+
+TEST(MainWindowScrolling, EveryNewGameSizesTheWindowForItsScreenAgain)
+{
+    Sandbox sandbox(Settings(2, 10, 10, 25, false));
+    Window window;
+    QWidget& main = window.Get();
+    const QSize hard = main.size();
+    ASSERT_FALSE(BoardRoom(window).horizontalScrollBar()->isVisible());
+
+    QScreen& small = ScreenNamed(QStringLiteral("Small"));
+    main.setScreen(&small);
+    window.Choose(QStringLiteral("&New Game"));
+    EXPECT_EQ(main.screen(), &small);
+    ExpectWithinAndCentredOn(main, small);
+    // A shown window takes its new size from the event loop.
+    EXPECT_TRUE(WaitFor([&] { return BoardRoom(window).horizontalScrollBar()->isVisible(); }));
+    EXPECT_TRUE(BoardRoom(window).verticalScrollBar()->isVisible());
+
+    main.setScreen(&ScreenNamed(QStringLiteral("Main")));
+    window.Choose(QStringLiteral("&New Game"));
+    EXPECT_TRUE(WaitFor([&] { return !BoardRoom(window).horizontalScrollBar()->isVisible(); }));
+    EXPECT_EQ(main.size(), hard);
+}
+
 // --- Commands -------------------------------------------------------------------------------
 
 TEST(MainWindowCommands, NewGameAsksOnlyDuringAGameAndOnlyNoKeepsIt)
@@ -708,17 +805,16 @@ TEST(MainWindowErrors, ALogThatFailsInAMoveIsReportedOnceAndTheGameGoesOn)
     EXPECT_EQ(window.Face(), Smile);
 }
 
-// A board no window can show would only take the memory of a picture no screen shows.
-TEST(MainWindowErrors, ABoardTooLargeForAWindowIsReportedAndTheDefaultBoardIsPlayed)
+TEST(MainWindowErrors, ABoardTooLargeForTheMachineOrTheGameIsReportedAndTheDefaultBoardIsPlayed)
 {
     struct {
         std::uint32_t Width;
         std::uint32_t Height;
         const char* Size;
+        const char* Reason;
     } const cases[] = {
-        {5000, 5000, "5000 × 5000"},
-        {2000, 3, "2000 × 3"},
-        {3, 1200, "3 × 1200"},
+        {100000, 100000, "100000 × 100000", "more than half of this machine's"},
+        {5000, 5000, "5000 × 5000", "cells a game can hold"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Size);
@@ -728,7 +824,7 @@ TEST(MainWindowErrors, ABoardTooLargeForAWindowIsReportedAndTheDefaultBoardIsPla
         ASSERT_TRUE(WaitFor([&] { return window.Box() != nullptr; }));
         const QString text = window.Box()->text();
         EXPECT_TRUE(text.contains(QString::fromUtf8(test.Size))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("cells a side"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(test.Reason))) << text.toStdString();
         window.Box()->close();
         EXPECT_EQ(window.Board().contentsRect().size(), QSize(9 * 28, 9 * 28));
         EXPECT_EQ(Moves(Sandbox::Log()).size(), 0u);
@@ -736,6 +832,15 @@ TEST(MainWindowErrors, ABoardTooLargeForAWindowIsReportedAndTheDefaultBoardIsPla
         // The hand-edited settings stay as they were.
         EXPECT_EQ(Sandbox::ReadFile(QStringLiteral("Brisko.bcfg")), settings);
     }
+}
+
+// Boards far wider or taller than any window are played: the board scrolls.
+TEST(MainWindowErrors, ALongNarrowBoardIsPlayed)
+{
+    Sandbox sandbox(Settings(3, 2000, 3, 10, false));
+    Window window;
+    EXPECT_EQ(window.Board().contentsRect().size(), QSize(2000 * 28, 3 * 28));
+    EXPECT_EQ(window.Box(), nullptr);
 }
 
 /// Caps the address space of this process at its present size and some room, so that a board

@@ -1,6 +1,6 @@
 # Shared steps of the end-to-end scripts: source it with the program and an output directory as
-# "$1" and "$2". It starts an X server of its own on a free display, and gives helpers that wait
-# with a deadline instead of sleeping.
+# "$1" and "$2". It starts an X server of its own on a free display, with the screen XVFB_SCREEN
+# when the script sets it, and gives helpers that wait with a deadline instead of sleeping.
 set -euo pipefail
 
 BRISKO=$(realpath "$1")
@@ -36,7 +36,7 @@ wait_until() {
 start_x() {
   local displays=$OUTPUT/display
   # -displayfd picks a free display and writes its number once the server is ready.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displays" 2>"$OUTPUT/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$displays" 2>"$OUTPUT/xvfb.log" &
   XVFB_PID=$!
   wait_until 20 test -s "$displays" || fail "Xvfb did not start"
   export DISPLAY=:$(head -n1 "$displays")

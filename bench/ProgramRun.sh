@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs the real program on a hand-edited square board of each given side, on a 1920 x 1080 virtual
+# X server, and prints how long it took from its start until its window was painted, and its peak
+# resident memory. The window is closed from the keyboard once it has painted.
+#   bash bench/ProgramRun.sh path/to/Brisko 100 300 1000
+set -euo pipefail
+
+BRISKO=$(realpath "$1")
+shift
+OUTPUT=$(mktemp -d)
+XVFB_PID=
+cleanup() {
+  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$OUTPUT"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$OUTPUT/display" 2>/dev/null &
+XVFB_PID=$!
+for _ in $(seq 200); do
+  [[ -s $OUTPUT/display ]] && break
+  sleep 0.05
+done
+export DISPLAY=:$(head -n1 "$OUTPUT/display")
+
+# The screen is black until the window draws: the window's middle turns grey once it has painted.
+painted() {
+  local window=$1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local pixel
+  pixel=$(import -window root -crop "1x1+$((X + WIDTH / 2))+$((Y + HEIGHT / 2))" -depth 8 txt:- | tail -n1)
+  [[ $pixel != *"#000000"* ]]
+}
+
+printf '%-6s %14s %12s\n' side first_paint_s peak_rss_mb
+for side in "$@"; do
+  work=$OUTPUT/work-$side
+  mkdir -p "$work"
+  printf '{"Difficulty":3,"Width":%d,"Height":%d,"Count":%d,"LogEnabled":false}' \
+    "$side" "$side" $((side * side / 5)) >"$work/Brisko.bcfg"
+  start=$(date +%s.%N)
+  (cd "$work" && exec /usr/bin/time -f '%M' -o "$work/rss" "$BRISKO" >/dev/null 2>&1) &
+  program=$!
+  window=
+  until [[ -n $window ]] && painted "$window"; do
+    window=$(xdotool search --onlyvisible --name '^Brisko$' 2>/dev/null | head -n1 || true)
+    sleep 0.02
+  done
+  end=$(date +%s.%N)
+  xdotool windowfocus --sync "$window" key --clearmodifiers alt+g e
+  wait "$program"
+  printf '%-6s %14.2f %12d\n' "$side" "$(awk "BEGIN { print $end - $start }")" $(($(cat "$work/rss") / 1024))
+done
