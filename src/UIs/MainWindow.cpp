@@ -4,6 +4,7 @@
 #include "BoardView.h"
 #include "DifficultyWindow.h"
 #include "EmojiFont.h"
+#include "FaceButton.h"
 #include "Logger.h"
 #include "PaddedLabel.h"
 #include "PlayerNotice.h"
@@ -217,7 +218,7 @@ QWidget* MainWindow::BuildStatusRow()
     layout->addWidget(EmojiLabel(QStringLiteral(u"🕓"), *row));
     QLabel* elapsed = NumberLabel(*row);
     layout->addWidget(elapsed);
-    reset = new QPushButton(SmileFace, row);
+    reset = new FaceButton(SmileFace, row);
     reset->setObjectName(QStringLiteral("reset"));
     QFont faceFont = WithColourEmoji(reset->font());
     faceFont.setPixelSize(FacePixelSize);
