@@ -1,4 +1,4 @@
-#include "App.h"
+#include "Program.h"
 
 #include "Version.h"
 
@@ -6,19 +6,7 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 
-#include <memory>
-
 namespace Brisko {
-
-/// The program's entry and the one place that configures the application.
-class Program {
-public:
-    static int Main(int argc, char** argv);
-    static std::unique_ptr<App> BuildAvaloniaApp(int& argc, char** argv);
-
-private:
-    static void UseInterFont();
-};
 
 int Program::Main(int argc, char** argv)
 {
@@ -28,11 +16,12 @@ int Program::Main(int argc, char** argv)
     return App::exec();
 }
 
-std::unique_ptr<App> Program::BuildAvaloniaApp(int& argc, char** argv)
+std::unique_ptr<App> Program::BuildAvaloniaApp(int argc, char** argv)
 {
     // Qt's own diagnostics from warnings up; debug and info stay silent.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
-    auto app = std::make_unique<App>(argc, argv);
+    static char defaultName[] = "Brisko";
+    auto app = std::make_unique<App>(argc > 0 && argv[0] ? argv[0] : defaultName);
     App::setApplicationVersion(QString::fromLatin1(ProductVersion));
     // Qt takes the palette from the platform theme (light or dark) and fills gaps from Fusion's.
     App::setStyle(QStringLiteral("Fusion"));
@@ -52,9 +41,4 @@ void Program::UseInterFont()
     App::setFont(font);
 }
 
-}
-
-int main(int argc, char** argv)
-{
-    return Brisko::Program::Main(argc, argv);
 }
