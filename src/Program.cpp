@@ -8,6 +8,11 @@
 
 namespace Brisko {
 
+namespace {
+/// Text that is not given a size of its own: the size the window layouts are drawn for.
+constexpr int TextPixelSize = 14;
+}
+
 int Program::Main(int argc, char** argv)
 {
     const auto app = BuildAvaloniaApp(argc, argv);
@@ -38,6 +43,7 @@ void Program::UseInterFont()
         return;
     QFont font = App::font();
     font.setFamilies(families);
+    font.setPixelSize(TextPixelSize);
     App::setFont(font);
 }
 

@@ -34,6 +34,10 @@ TEST(Program, QtOptionsOnTheCommandLineLeaveTheWindowAsItIs)
         EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
         EXPECT_EQ(App::layoutDirection(), Qt::LeftToRight);
         EXPECT_EQ(App::arguments(), QStringList(QStringLiteral("Brisko")));
+
+        // The text that sets no size of its own is Inter at the size the layouts are drawn for.
+        EXPECT_EQ(App::font().family(), QStringLiteral("Inter"));
+        EXPECT_EQ(App::font().pixelSize(), 14);
     }
     QDir::setCurrent(previous);
 }
