@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "FusionStyle.h"
 #include "Version.h"
 
 #include <QFont>
@@ -29,7 +30,7 @@ std::unique_ptr<App> Program::BuildAvaloniaApp(int argc, char** argv)
     auto app = std::make_unique<App>(argc > 0 && argv[0] ? argv[0] : defaultName);
     App::setApplicationVersion(QString::fromLatin1(ProductVersion));
     // Qt takes the palette from the platform theme (light or dark) and fills gaps from Fusion's.
-    App::setStyle(QStringLiteral("Fusion"));
+    App::setStyle(new UIs::FusionStyle);
     UseInterFont();
     return app;
 }

@@ -5,6 +5,7 @@
 #include "DifficultyWindow.h"
 #include "EmojiFont.h"
 #include "FaceButton.h"
+#include "GlyphIcon.h"
 #include "Logger.h"
 #include "PaddedLabel.h"
 #include "PlayerNotice.h"
@@ -17,10 +18,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -75,20 +74,6 @@ BoardSize BoardOf(const Configs::Config& config)
 QString DifficultyHeader(DifficultyMode mode)
 {
     return QStringLiteral("&Difficulty (%1) ...").arg(ToString(mode));
-}
-
-/// A glyph drawn as a menu icon in the widget's text colour.
-QIcon GlyphIcon(const QWidget& widget, const QString& glyph)
-{
-    const int side = widget.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &widget);
-    const qreal ratio = widget.devicePixelRatioF();
-    QPixmap pixmap(QSize(side, side) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(widget.palette().color(QPalette::WindowText));
-    painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, glyph);
-    return QIcon(pixmap);
 }
 
 QString LogFailureText(const LogError& error)
