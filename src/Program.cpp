@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "FusionStyle.h"
+#include "StartupWarmUp.h"
 #include "Version.h"
 
 #include <QFont>
@@ -16,6 +17,8 @@ constexpr int TextPixelSize = 14;
 
 int Program::Main(int argc, char** argv)
 {
+    // Runs beside the display connection and the window's set-up; joined when Main returns.
+    const StartupWarmUp warmUp;
     const auto app = BuildAvaloniaApp(argc, argv);
     app->OnFrameworkInitializationCompleted();
     // Quits, with 0, when the last window has closed.

@@ -8,7 +8,7 @@ packages=(
   zlib1g-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-noto-cjk fonts-inter fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick libxcb-damage0-dev
+  libfontconfig-dev xvfb xauth xdotool x11-utils imagemagick libxcb-damage0-dev
 )
 missing=()
 for p in "${packages[@]}"; do

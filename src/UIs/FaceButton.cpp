@@ -8,6 +8,8 @@ namespace Brisko::UIs {
 QSize FaceButton::sizeHint() const
 {
     ensurePolished();
+    if (_size.isValid() && _measuredText == text() && _measuredFont == font())
+        return _size;
     QStyleOptionButton option;
     initStyleOption(&option);
     const QSize glyph = fontMetrics().size(Qt::TextShowMnemonic, text());
@@ -15,7 +17,10 @@ QSize FaceButton::sizeHint() const
     // to an option that carries text.
     option.text.clear();
     option.rect.setSize(glyph);
-    return style()->sizeFromContents(QStyle::CT_PushButton, &option, glyph, this);
+    _size = style()->sizeFromContents(QStyle::CT_PushButton, &option, glyph, this);
+    _measuredText = text();
+    _measuredFont = font();
+    return _size;
 }
 
 }

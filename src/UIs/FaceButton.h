@@ -14,6 +14,12 @@ public:
     using QPushButton::QPushButton;
 
     QSize sizeHint() const override;
+
+private:
+    /// Measuring a colour emoji decodes its picture, so the size is kept until text or font change.
+    mutable QString _measuredText;
+    mutable QFont _measuredFont;
+    mutable QSize _size;
 };
 
 }
