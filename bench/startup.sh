@@ -4,7 +4,6 @@
 # machine busy with other work slows both alike; prints the medians and their ratio per board.
 # Usage: startup.sh BRISKO TOOLS_DIR [RUNS]   (TOOLS_DIR holds FirstFrame and BareWindow)
 set -euo pipefail
-[[ -n ${TRACE:-} ]] && set -x
 
 BRISKO=$(realpath "$1")
 TOOLS=$(realpath "$2")
