@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MeasuredText.h"
+
 #include <QPushButton>
 
 namespace Brisko::UIs {
@@ -16,10 +18,7 @@ public:
     QSize sizeHint() const override;
 
 private:
-    /// Measuring a colour emoji decodes its picture, so the size is kept until text or font change.
-    mutable QString _measuredText;
-    mutable QFont _measuredFont;
-    mutable QSize _size;
+    mutable MeasuredText _glyph;
 };
 
 }

@@ -7,6 +7,7 @@
 #include "FaceButton.h"
 #include "GlyphIcon.h"
 #include "Logger.h"
+#include "OneLineLabel.h"
 #include "PaddedLabel.h"
 #include "PlayerNotice.h"
 #include "PointerArgs.h"
@@ -96,9 +97,10 @@ void MoveToScreenCentre(QWidget& widget)
     widget.move(widget.screen()->availableGeometry().center() - widget.rect().center());
 }
 
-QLabel* StatusLabel(const QString& text, QWidget& parent)
+template <typename Label = QLabel>
+Label* StatusLabel(const QString& text, QWidget& parent)
 {
-    QLabel* label = PaddedLabel(text);
+    auto* label = PaddedLabel<Label>(text);
     label->setParent(&parent);
     QFont font = label->font();
     font.setPixelSize(LabelPixelSize);
@@ -109,7 +111,7 @@ QLabel* StatusLabel(const QString& text, QWidget& parent)
 
 QLabel* EmojiLabel(const QString& glyph, QWidget& parent)
 {
-    auto* label = StatusLabel(glyph, parent);
+    auto* label = StatusLabel<OneLineLabel>(glyph, parent);
     label->setFont(WithColourEmoji(label->font()));
     return label;
 }
