@@ -4,8 +4,14 @@
 
 namespace Brisko {
 
-App::App(int& argc, char** argv)
-    : QApplication(argc, argv)
+ProgramNameOnly::ProgramNameOnly(char* programName)
+    : Arguments{programName, nullptr}
+{
+}
+
+App::App(char* programName)
+    : ProgramNameOnly(programName)
+    , QApplication(ArgumentCount, Arguments)
 {
 }
 

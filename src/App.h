@@ -10,14 +10,23 @@ namespace UIs {
 class MainWindow;
 }
 
+/// The command line that Qt is given: the program's name alone. Qt would read the other arguments
+/// as its own options (-reverse mirrors every window, -qwindowtitle renames the first one), and
+/// the program takes none; Qt's environment variables, such as QT_QPA_PLATFORM, still apply.
+struct ProgramNameOnly {
+    explicit ProgramNameOnly(char* programName);
+
+    int ArgumentCount = 1;
+    char* Arguments[2];
+};
+
 /// The application object: it holds the one main window from the end of set-up until the event
 /// loop has ended.
-class App : public QApplication {
-    Q_OBJECT
-
+class App : private ProgramNameOnly, public QApplication {
 public:
-    /// argc must outlive the application, as Qt requires.
-    App(int& argc, char** argv);
+    /// Qt keeps the command line it is given for the application's life; the base before
+    /// QApplication holds it.
+    explicit App(char* programName);
     ~App() override;
 
     /// Builds the main window once the application is configured, and shows it.

@@ -1,41 +1,39 @@
-#include "App.h"
+#include "Program.h"
 
+#include "FusionStyle.h"
+#include "StartupWarmUp.h"
 #include "Version.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QLoggingCategory>
 
-#include <memory>
-
 namespace Brisko {
 
-/// The program's entry and the one place that configures the application.
-class Program {
-public:
-    static int Main(int argc, char** argv);
-    static std::unique_ptr<App> BuildAvaloniaApp(int& argc, char** argv);
-
-private:
-    static void UseInterFont();
-};
+namespace {
+/// Text that is not given a size of its own: the size the window layouts are drawn for.
+constexpr int TextPixelSize = 14;
+}
 
 int Program::Main(int argc, char** argv)
 {
+    // Runs beside the display connection and the window's set-up; joined when Main returns.
+    const StartupWarmUp warmUp;
     const auto app = BuildAvaloniaApp(argc, argv);
     app->OnFrameworkInitializationCompleted();
     // Quits, with 0, when the last window has closed.
     return App::exec();
 }
 
-std::unique_ptr<App> Program::BuildAvaloniaApp(int& argc, char** argv)
+std::unique_ptr<App> Program::BuildAvaloniaApp(int argc, char** argv)
 {
     // Qt's own diagnostics from warnings up; debug and info stay silent.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
-    auto app = std::make_unique<App>(argc, argv);
+    static char defaultName[] = "Brisko";
+    auto app = std::make_unique<App>(argc > 0 && argv[0] ? argv[0] : defaultName);
     App::setApplicationVersion(QString::fromLatin1(ProductVersion));
     // Qt takes the palette from the platform theme (light or dark) and fills gaps from Fusion's.
-    App::setStyle(QStringLiteral("Fusion"));
+    App::setStyle(new UIs::FusionStyle);
     UseInterFont();
     return app;
 }
@@ -49,12 +47,8 @@ void Program::UseInterFont()
         return;
     QFont font = App::font();
     font.setFamilies(families);
+    font.setPixelSize(TextPixelSize);
     App::setFont(font);
 }
 
-}
-
-int main(int argc, char** argv)
-{
-    return Brisko::Program::Main(argc, argv);
 }

@@ -6,7 +6,10 @@
 #include "BoardView.h"
 #include "DifficultyWindow.h"
 #include "EmojiFont.h"
+#include "FaceButton.h"
+#include "GlyphIcon.h"
 #include "Logger.h"
+#include "OneLineLabel.h"
 #include "PaddedLabel.h"
 #include "PlayerNotice.h"
 #include "PointerArgs.h"
@@ -20,9 +23,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QThreadPool>
 
 #include <new>
@@ -74,20 +75,6 @@ QString DifficultyHeader(DifficultyMode mode)
     return QStringLiteral("&Difficulty (%1) ...").arg(ToString(mode));
 }
 
-/// A glyph drawn as a menu icon in the widget's text colour.
-QIcon GlyphIcon(const QWidget& widget, const QString& glyph)
-{
-    const int side = widget.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &widget);
-    const qreal ratio = widget.devicePixelRatioF();
-    QPixmap pixmap(QSize(side, side) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(widget.palette().color(QPalette::WindowText));
-    painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, glyph);
-    return QIcon(pixmap);
-}
-
 QString RefusedBoardText(BoardSize board, const QString& reason)
 {
     return QStringLiteral("A board of %1 × %2 cells with %3 mines cannot be played (%4).\n"
@@ -96,9 +83,10 @@ QString RefusedBoardText(BoardSize board, const QString& reason)
              QString::number(EasyBoard.Width), QString::number(EasyBoard.Height), QString::number(EasyBoard.Count));
 }
 
-QLabel* StatusLabel(const QString& text, QWidget& parent)
+template <typename Label = QLabel>
+Label* StatusLabel(const QString& text, QWidget& parent)
 {
-    QLabel* label = PaddedLabel(text);
+    auto* label = PaddedLabel<Label>(text);
     label->setParent(&parent);
     QFont font = label->font();
     font.setPixelSize(LabelPixelSize);
@@ -109,7 +97,7 @@ QLabel* StatusLabel(const QString& text, QWidget& parent)
 
 QLabel* EmojiLabel(const QString& glyph, QWidget& parent)
 {
-    auto* label = StatusLabel(glyph, parent);
+    auto* label = StatusLabel<OneLineLabel>(glyph, parent);
     label->setFont(WithColourEmoji(label->font()));
     return label;
 }
@@ -205,7 +193,7 @@ QWidget* MainWindow::BuildStatusRow()
     layout->addWidget(EmojiLabel(QStringLiteral(u"🕓"), *row));
     QLabel* elapsed = NumberLabel(*row);
     layout->addWidget(elapsed);
-    reset = new QPushButton(SmileFace, row);
+    reset = new FaceButton(SmileFace, row);
     reset->setObjectName(QStringLiteral("reset"));
     QFont faceFont = WithColourEmoji(reset->font());
     faceFont.setPixelSize(FacePixelSize);

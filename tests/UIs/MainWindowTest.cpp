@@ -24,8 +24,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTest>
-#include <QWindow>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -453,6 +452,22 @@ TEST(MainWindowLayout, TheStatusRowShowsClockFaceAndMineCounter)
     for (int index = 0; index < 41; ++index)
         window.Click(index, R);
     EXPECT_EQ(labels[2]->text(), QStringLiteral("-1"));
+}
+
+TEST(MainWindowLayout, TheFaceButtonTakesItsGlyphsWidthSoTheEasyBoardSetsTheWindowsWidth)
+{
+    Sandbox sandbox(Settings(0));
+    Window window;
+    QPushButton& face = *window.Get().findChild<QPushButton*>(QStringLiteral("reset"));
+    QStyle& style = *face.style();
+    const int padding = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &face)
+                        + 2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &face);
+    EXPECT_EQ(face.width(), face.fontMetrics().horizontalAdvance(Smile) + padding);
+
+    // The status row is narrower than the 9 x 9 board, so the board alone sets the width.
+    const QWidget& row = *face.parentWidget();
+    EXPECT_LE(row.width(), window.Board().width());
+    EXPECT_EQ(window.Get().width(), 9 * 28 + 16);
 }
 
 /// Whether the widget shows a strongly coloured pixel: a colour emoji has them, a black-and-white

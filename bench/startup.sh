@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Start-up of the program against a bare Qt window that paints one board of the same size, both
+# from process start to their first picture on one X server. The two run interleaved, so that a
+# machine busy with other work slows both alike; prints the medians and their ratio per board.
+# Usage: startup.sh BRISKO TOOLS_DIR [RUNS]   (TOOLS_DIR holds FirstFrame and BareWindow)
+set -euo pipefail
+
+BRISKO=$(realpath "$1")
+TOOLS=$(realpath "$2")
+RUNS=${3:-11}
+WORK=$(mktemp -d)
+XVFB_PID=
+cleanup() {
+  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# -displayfd picks a free display and writes its number once the server is ready; -noreset keeps
+# the server up between runs, when no client is connected.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
+XVFB_PID=$!
+for _ in $(seq 200); do
+  [[ -s $WORK/display ]] && break
+  sleep 0.05
+done
+[[ -s $WORK/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$WORK/display")
+
+median() {
+  sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# One board: its name, its size in cells and the difficulty that gives it.
+measure() {
+  local name=$1 width=$2 height=$3 difficulty=$4
+  local dir=$WORK/$name
+  mkdir -p "$dir"
+  # The settings file picks the board; it is written back at every run, so it is laid anew each time.
+  local settings="{\"Difficulty\":$difficulty,\"Width\":10,\"Height\":10,\"Count\":25,\"LogEnabled\":true}"
+  : >"$WORK/brisko.ms"
+  : >"$WORK/bare.ms"
+  for _ in $(seq "$RUNS"); do
+    printf '%s' "$settings" >"$dir/Brisko.bcfg"
+    (cd "$dir" && "$TOOLS/FirstFrame" "$BRISKO") >>"$WORK/brisko.ms"
+    "$TOOLS/FirstFrame" "$TOOLS/BareWindow" "$width" "$height" >>"$WORK/bare.ms"
+  done
+  local program bare
+  program=$(median <"$WORK/brisko.ms")
+  bare=$(median <"$WORK/bare.ms")
+  awk -v n="$name" -v p="$program" -v b="$bare" -v r="$RUNS" \
+    'BEGIN { printf "%-6s Brisko %6.1f ms  bare window %6.1f ms  ratio %.2f  (medians of %d runs each)\n", n, p, b, p / b, r }'
+}
+
+measure 9x9 9 9 0
+measure 30x16 30 16 2
