@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -279,6 +280,8 @@ TEST(BoardViewTest, RedrawsForANewPaletteOrStyle)
     const Cells cells = EmptyBoard(4, 2);
     cells[1]->SetIsFlipped(true);
     cells[2]->SetIsFlagged(true);
+    // A widget does not own the style it is given; this one outlives every view below.
+    const std::unique_ptr<QStyle> windowsStyle(QStyleFactory::create(QStringLiteral("Windows")));
     struct Change {
         const char* name;
         std::function<void(QWidget&)> apply;
@@ -289,7 +292,7 @@ TEST(BoardViewTest, RedrawsForANewPaletteOrStyle)
              palette.setColor(QPalette::Window, QColor(0x20, 0x30, 0x40));
              widget.setPalette(palette);
          } },
-        { "style", [](QWidget& widget) { widget.setStyle(QStyleFactory::create(QStringLiteral("Windows"))); } },
+        { "style", [&windowsStyle](QWidget& widget) { widget.setStyle(windowsStyle.get()); } },
     };
     for (const Change& change : changes) {
         BoardView view;
