@@ -45,8 +45,10 @@ wait_until() {
 
 start_x() {
   local displays=$OUTPUT/display
-  # -displayfd picks a free display and writes its number once the server is ready.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displays" 2>"$OUTPUT/xvfb.log" &
+  # -displayfd picks a free display and writes its number once the server is ready. -noreset: a
+  # server resets when its last client leaves and drops a client still setting up its connection,
+  # so a short xdotool call that ends while the program connects made the program fail to connect.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displays" 2>"$OUTPUT/xvfb.log" &
   XVFB_PID=$!
   wait_until 20 test -s "$displays" || fail "Xvfb did not start"
   export DISPLAY=:$(head -n1 "$displays")
@@ -61,9 +63,9 @@ xdpyinfo_answers() {
 # gets every signal at its default, as a desktop session starts it: a background job of a script
 # would otherwise inherit SIGINT ignored.
 start_program() {
-  (cd "$WORK" && exec env --default-signal "$BRISKO" >"$OUTPUT/program.log" 2>&1) &
+  (cd "$WORK" && exec env --default-signal "$BRISKO" >>"$OUTPUT/program.log" 2>&1) &
   PROGRAM_PID=$!
-  wait_until 30 find_window "^$1\$" || fail "no window named $1"
+  wait_until 30 find_window "^$1\$" || fail "no window named $1; the program wrote: $(tail -n5 "$OUTPUT/program.log")"
   xdotool windowfocus --sync "$WINDOW"
 }
 
