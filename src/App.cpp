@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "MainWindow.h"
+#include "TerminationSignals.h"
 
 namespace Brisko {
 
@@ -23,6 +24,7 @@ void App::OnFrameworkInitializationCompleted()
     if (_mainWindow)
         return;
     _mainWindow = std::make_unique<UIs::MainWindow>();
+    Platform::CloseOnTerminationSignals(*_mainWindow);
     _mainWindow->show();
 }
 

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -265,6 +266,8 @@ TEST(BoardViewTest, RedrawsForANewPaletteOrStyle)
     const Cells cells = EmptyBoard(4, 2);
     cells[1]->SetIsFlipped(true, Key);
     cells[2]->SetIsFlagged(true, Key);
+    // A widget does not own the style it is given; this one outlives every view below.
+    const std::unique_ptr<QStyle> windowsStyle(QStyleFactory::create(QStringLiteral("Windows")));
     struct Change {
         const char* name;
         std::function<void(QWidget&)> apply;
@@ -275,7 +278,7 @@ TEST(BoardViewTest, RedrawsForANewPaletteOrStyle)
              palette.setColor(QPalette::Window, QColor(0x20, 0x30, 0x40));
              widget.setPalette(palette);
          } },
-        { "style", [](QWidget& widget) { widget.setStyle(QStyleFactory::create(QStringLiteral("Windows"))); } },
+        { "style", [&windowsStyle](QWidget& widget) { widget.setStyle(windowsStyle.get()); } },
     };
     for (const Change& change : changes) {
         BoardView view;

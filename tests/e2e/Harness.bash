@@ -10,15 +10,25 @@ mkdir -p "$OUTPUT/work"
 WORK=$OUTPUT/work
 PROGRAM_PID=
 XVFB_PID=
+# The program must show on the X server, whatever platform the caller's environment names.
+export QT_QPA_PLATFORM=xcb
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
+# Ends a child process and waits until it is gone: a server that is still shutting down when the
+# next script's server takes its display number removes that server's socket.
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  wait_until 10 bash -c "! kill -0 $1 2>/dev/null" || kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
 cleanup() {
-  [[ -n $PROGRAM_PID ]] && kill "$PROGRAM_PID" 2>/dev/null || true
-  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
+  if [[ -n $PROGRAM_PID ]]; then stop "$PROGRAM_PID"; fi
+  if [[ -n $XVFB_PID ]]; then stop "$XVFB_PID"; fi
 }
 trap cleanup EXIT
 
@@ -35,18 +45,27 @@ wait_until() {
 
 start_x() {
   local displays=$OUTPUT/display
-  # -displayfd picks a free display and writes its number once the server is ready.
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$displays" 2>"$OUTPUT/xvfb.log" &
+  # -displayfd picks a free display and writes its number once the server is ready. -noreset: a
+  # server resets when its last client leaves and drops a client still setting up its connection,
+  # so a short xdotool call that ends while the program connects made the program fail to connect.
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$displays" 2>"$OUTPUT/xvfb.log" &
   XVFB_PID=$!
   wait_until 20 test -s "$displays" || fail "Xvfb did not start"
   export DISPLAY=:$(head -n1 "$displays")
+  wait_until 20 xdpyinfo_answers || fail "Xvfb on $DISPLAY does not answer"
 }
 
-# Starts the program in the working directory and waits for its window; sets WINDOW.
+xdpyinfo_answers() {
+  xdpyinfo >/dev/null 2>&1
+}
+
+# Starts the program in the working directory and waits for its window; sets WINDOW. The program
+# gets every signal at its default, as a desktop session starts it: a background job of a script
+# would otherwise inherit SIGINT ignored.
 start_program() {
-  (cd "$WORK" && exec "$BRISKO" >"$OUTPUT/program.log" 2>&1) &
+  (cd "$WORK" && exec env --default-signal "$BRISKO" >>"$OUTPUT/program.log" 2>&1) &
   PROGRAM_PID=$!
-  wait_until 30 find_window "^$1\$" || fail "no window named $1"
+  wait_until 30 find_window "^$1\$" || fail "no window named $1; the program wrote: $(tail -n5 "$OUTPUT/program.log")"
   xdotool windowfocus --sync "$WINDOW"
 }
 
