@@ -1,6 +1,7 @@
 #include "StartupWarmUp.h"
 
 #include "CryptoWarmUp.h"
+#include "CultureDateTime.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -11,6 +12,9 @@ StartupWarmUp::StartupWarmUp()
         // Loads the configuration and the font caches that Qt's font database later reads.
         FcInit();
         WarmUpCrypto();
+        // Loads the culture's calendar and symbols, and the local time zone, which the first log's
+        // name and START line are written with.
+        CultureDateTimeText(QDateTime::currentDateTime(), u"yyyy-MM-dd HH:mm:ss.fff");
     })
 {
 }
