@@ -8,20 +8,13 @@ set -euo pipefail
 BRISKO=$(realpath "$1")
 shift
 OUTPUT=$(mktemp -d)
-XVFB_PID=
+source "$(dirname "$0")/VirtualDisplay.bash"
 cleanup() {
-  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
+  stop_virtual_display
   rm -rf "$OUTPUT"
 }
 trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$OUTPUT/display" 2>/dev/null &
-XVFB_PID=$!
-for _ in $(seq 200); do
-  [[ -s $OUTPUT/display ]] && break
-  sleep 0.05
-done
-export DISPLAY=:$(head -n1 "$OUTPUT/display")
+start_virtual_display 1920x1080x24 "$OUTPUT"
 
 # The screen is black until the window draws: the window's middle turns grey once it has painted.
 painted() {

@@ -9,23 +9,13 @@ BRISKO=$(realpath "$1")
 TOOLS=$(realpath "$2")
 RUNS=${3:-11}
 WORK=$(mktemp -d)
-XVFB_PID=
+source "$(dirname "$0")/VirtualDisplay.bash"
 cleanup() {
-  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
+  stop_virtual_display
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-# -displayfd picks a free display and writes its number once the server is ready; -noreset keeps
-# the server up between runs, when no client is connected.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-for _ in $(seq 200); do
-  [[ -s $WORK/display ]] && break
-  sleep 0.05
-done
-[[ -s $WORK/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$WORK/display")
+start_virtual_display 1280x1024x24 "$WORK"
 
 median() {
   sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
