@@ -8,13 +8,13 @@ set -euo pipefail
 BRISKO=$(realpath "$1")
 shift
 OUTPUT=$(mktemp -d)
-source "$(dirname "$0")/VirtualDisplay.bash"
+source "$(dirname "$0")/../tools/VirtualDisplay.bash"
 cleanup() {
-  stop_virtual_display
+  if [[ -n $XVFB_PID ]]; then stop "$XVFB_PID"; fi
   rm -rf "$OUTPUT"
 }
 trap cleanup EXIT
-start_virtual_display 1920x1080x24 "$OUTPUT"
+start_virtual_display 1920x1080x24 "$OUTPUT" /dev/null
 
 # The screen is black until the window draws: the window's middle turns grey once it has painted.
 painted() {

@@ -9,13 +9,13 @@ BRISKO=$(realpath "$1")
 TOOLS=$(realpath "$2")
 RUNS=${3:-11}
 WORK=$(mktemp -d)
-source "$(dirname "$0")/VirtualDisplay.bash"
+source "$(dirname "$0")/../tools/VirtualDisplay.bash"
 cleanup() {
-  stop_virtual_display
+  if [[ -n $XVFB_PID ]]; then stop "$XVFB_PID"; fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-start_virtual_display 1280x1024x24 "$WORK"
+start_virtual_display 1280x1024x24 "$WORK" /dev/null
 
 median() {
   sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'

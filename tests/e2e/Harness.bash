@@ -9,7 +9,7 @@ rm -rf "$OUTPUT"
 mkdir -p "$OUTPUT/work"
 WORK=$OUTPUT/work
 PROGRAM_PID=
-XVFB_PID=
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/VirtualDisplay.bash"
 # The program must show on the X server, whatever platform the caller's environment names.
 export QT_QPA_PLATFORM=xcb
 
@@ -18,45 +18,14 @@ fail() {
   exit 1
 }
 
-# Ends a child process and waits until it is gone: a server that is still shutting down when the
-# next script's server takes its display number removes that server's socket.
-stop() {
-  kill "$1" 2>/dev/null || return 0
-  wait_until 10 bash -c "! kill -0 $1 2>/dev/null" || kill -KILL "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
-
 cleanup() {
   if [[ -n $PROGRAM_PID ]]; then stop "$PROGRAM_PID"; fi
   if [[ -n $XVFB_PID ]]; then stop "$XVFB_PID"; fi
 }
 trap cleanup EXIT
 
-# Waits, up to a deadline in seconds, until the command succeeds.
-wait_until() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
-
 start_x() {
-  local displays=$OUTPUT/display
-  # -displayfd picks a free display and writes its number once the server is ready. -noreset: a
-  # server resets when its last client leaves and drops a client still setting up its connection,
-  # so a short xdotool call that ends while the program connects made the program fail to connect.
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$displays" 2>"$OUTPUT/xvfb.log" &
-  XVFB_PID=$!
-  wait_until 20 test -s "$displays" || fail "Xvfb did not start"
-  export DISPLAY=:$(head -n1 "$displays")
-  wait_until 20 xdpyinfo_answers || fail "Xvfb on $DISPLAY does not answer"
-}
-
-xdpyinfo_answers() {
-  xdpyinfo >/dev/null 2>&1
+  start_virtual_display "${XVFB_SCREEN:-1280x1024x24}" "$OUTPUT" "$OUTPUT/xvfb.log" || fail "no X server"
 }
 
 # Starts the program in the working directory and waits for its window; sets WINDOW. The program
