@@ -64,7 +64,8 @@ void OpenNew(QFile& file)
 // that the file keeps only whole lines.
 void Write(QFile& file, const QByteArray& bytes)
 {
-    const qint64 start = file.size();
+    // The writer only ever appends, so its position is the file's end without asking the system.
+    const qint64 start = file.pos();
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0) {
