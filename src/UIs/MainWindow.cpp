@@ -147,9 +147,10 @@ void MainWindow::InitializeComponent()
     grid->addWidget(BuildStatusRow(), 1, 1, Qt::AlignHCenter);
     blocks = new BoardView(content);
     blocks->setObjectName(QStringLiteral("blocks"));
-    _boardRoom = new BoardScroller(*blocks, content);
-    grid->addWidget(_boardRoom, 3, 1, Qt::AlignHCenter);
-    _screenFit = new ScreenFit(*this, *_boardRoom);
+    // The board's room in the window, where a board too large for the screen scrolls.
+    auto* boardRoom = new BoardScroller(*blocks, content);
+    grid->addWidget(boardRoom, 3, 1, Qt::AlignHCenter);
+    _screenFit = new ScreenFit(*this, *boardRoom);
     setCentralWidget(content);
 
     // Sized to the content, again at every new board; the player cannot resize it.

@@ -16,7 +16,6 @@ class QPushButton;
 
 namespace Brisko::UIs {
 
-class BoardScroller;
 class BoardView;
 class ScreenFit;
 class UiThreadGate;
@@ -87,8 +86,6 @@ private:
     QAction* log = nullptr;
     QPushButton* reset = nullptr;
     BoardView* blocks = nullptr;
-    /// The board's room in the window, where a board too large for the screen scrolls.
-    BoardScroller* _boardRoom = nullptr;
     ScreenFit* _screenFit = nullptr;
 };
 
