@@ -29,6 +29,9 @@ std::unique_ptr<App> Program::BuildAvaloniaApp(int argc, char** argv)
 {
     // Qt's own diagnostics from warnings up; debug and info stay silent.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    // The menu is the first row of the window's own layout, also on desktops that would take it
+    // into a global menu bar; asking the desktop for one costs a session-bus round trip besides.
+    App::setAttribute(Qt::AA_DontUseNativeMenuBar);
     static char defaultName[] = "Brisko";
     auto app = std::make_unique<App>(argc > 0 && argv[0] ? argv[0] : defaultName);
     App::setApplicationVersion(QString::fromLatin1(ProductVersion));
