@@ -34,6 +34,7 @@ std::unique_ptr<App> Program::BuildAvaloniaApp(int argc, char** argv)
     App::setAttribute(Qt::AA_DontUseNativeMenuBar);
     static char defaultName[] = "Brisko";
     auto app = std::make_unique<App>(argc > 0 && argv[0] ? argv[0] : defaultName);
+    StartupWarmUp::ApplicationBuilt();
     App::setApplicationVersion(QString::fromLatin1(ProductVersion));
     // Qt takes the palette from the platform theme (light or dark) and fills gaps from Fusion's.
     App::setStyle(new UIs::FusionStyle);

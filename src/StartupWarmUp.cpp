@@ -3,6 +3,10 @@
 #include "CryptoWarmUp.h"
 #include "CultureDateTime.h"
 
+#include <QDBusConnection>
+#include <QFontDatabase>
+#include <QThreadPool>
+
 #include <fontconfig/fontconfig.h>
 
 namespace Brisko {
@@ -17,6 +21,14 @@ StartupWarmUp::StartupWarmUp()
         CultureDateTimeText(QDateTime::currentDateTime(), u"yyyy-MM-dd HH:mm:ss.fff");
     })
 {
+}
+
+void StartupWarmUp::ApplicationBuilt()
+{
+    QThreadPool::globalInstance()->start([] {
+        QDBusConnection::sessionBus();
+        QFontDatabase::families();
+    });
 }
 
 }
