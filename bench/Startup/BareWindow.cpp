@@ -1,10 +1,15 @@
 // The floor that the program's start-up is measured against: a plain Qt window that paints one
-// board of the given size in cells, with nothing else. Usage: BareWindow WIDTH HEIGHT
+// board of the given size in cells, with nothing else; given a text, the window shows it on one
+// line above the board, in Qt's own font, for the floor of a window that shows any text at all.
+// Usage: BareWindow WIDTH HEIGHT [TEXT]
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -41,9 +46,20 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         return 2;
-    Board board(std::atoi(argv[1]), std::atoi(argv[2]));
-    board.show();
+    const int width = std::atoi(argv[1]);
+    const int height = std::atoi(argv[2]);
+    std::unique_ptr<QWidget> window;
+    if (argc == 3) {
+        window = std::make_unique<Board>(width, height);
+    } else {
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new QLabel(QString::fromLocal8Bit(argv[3])));
+        layout->addWidget(new Board(width, height));
+    }
+    window->show();
     return QApplication::exec();
 }
