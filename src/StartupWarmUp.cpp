@@ -1,9 +1,9 @@
 #include "StartupWarmUp.h"
 
+#include "AccessibilityBus.h"
 #include "CryptoWarmUp.h"
 #include "CultureDateTime.h"
 
-#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QThreadPool>
 
@@ -26,7 +26,7 @@ StartupWarmUp::StartupWarmUp()
 void StartupWarmUp::ApplicationBuilt()
 {
     QThreadPool::globalInstance()->start([] {
-        QDBusConnection::sessionBus();
+        Platform::ConnectAccessibilityBus();
         QFontDatabase::families();
     });
 }

@@ -1,0 +1,12 @@
+#include "AccessibilityBus.h"
+
+#include <QDBusConnection>
+
+namespace Brisko::Platform {
+
+void ConnectAccessibilityBus()
+{
+    QDBusConnection::sessionBus();
+}
+
+}
