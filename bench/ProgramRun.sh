@@ -7,14 +7,9 @@ set -euo pipefail
 
 BRISKO=$(realpath "$1")
 shift
-OUTPUT=$(mktemp -d)
 source "$(dirname "$0")/../tools/VirtualDisplay.bash"
-cleanup() {
-  if [[ -n $XVFB_PID ]]; then stop "$XVFB_PID"; fi
-  rm -rf "$OUTPUT"
-}
-trap cleanup EXIT
-start_virtual_display 1920x1080x24 "$OUTPUT" /dev/null
+start_scratch_display 1920x1080x24
+OUTPUT=$SCRATCH
 
 # The screen is black until the window draws: the window's middle turns grey once it has painted.
 painted() {

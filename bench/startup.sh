@@ -9,14 +9,9 @@ set -euo pipefail
 BRISKO=$(realpath "$1")
 TOOLS=$(realpath "$2")
 RUNS=${3:-11}
-WORK=$(mktemp -d)
 source "$(dirname "$0")/../tools/VirtualDisplay.bash"
-cleanup() {
-  if [[ -n $XVFB_PID ]]; then stop "$XVFB_PID"; fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-start_virtual_display 1280x1024x24 "$WORK" /dev/null
+start_scratch_display 1280x1024x24
+WORK=$SCRATCH
 # As in a desktop session, which gives every program a private runtime directory.
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -1,6 +1,7 @@
 # A virtual X server of a script's own, shared by the end-to-end tests and the benchmarks: source
-# it, then start_virtual_display SCREEN SCRATCH_DIR LOG_FILE (SCREEN as in "1280x1024x24"). It
-# exports DISPLAY once the server answers; stop "$XVFB_PID" ends the server and waits for it.
+# it, then start_virtual_display SCREEN SCRATCH_DIR LOG_FILE (SCREEN as in "1280x1024x24"), or
+# start_scratch_display SCREEN. It exports DISPLAY once the server answers; stop "$XVFB_PID" ends
+# the server and waits for it.
 XVFB_PID=
 
 # Waits, up to a deadline in seconds, until the command succeeds.
@@ -37,4 +38,12 @@ start_virtual_display() {
   wait_until 20 test -s "$displays" || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=:$(head -n1 "$displays")
   wait_until 20 xdpyinfo_answers || { echo "Xvfb on $DISPLAY does not answer" >&2; return 1; }
+}
+
+# For a script with nothing else to clean up: makes a scratch directory, SCRATCH, starts the server
+# there and, on the script's exit, ends the server and removes the directory.
+start_scratch_display() {
+  SCRATCH=$(mktemp -d)
+  trap 'if [[ -n $XVFB_PID ]]; then stop "$XVFB_PID"; fi; rm -rf "$SCRATCH"' EXIT
+  start_virtual_display "$1" "$SCRATCH" /dev/null
 }
