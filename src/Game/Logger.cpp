@@ -44,6 +44,14 @@ QString CandidatePath(const QString& stamp, int attempt)
     return Directory + QStringLiteral("/Brisko_") + stamp + suffix + QStringLiteral(".bsave");
 }
 
+// Any directory entry at the name takes it: a link, even one that leads nowhere, is not followed.
+bool IsNameTaken(const QString& path)
+{
+    std::error_code error;
+    const auto type = std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), error).type();
+    return !error && type != std::filesystem::file_type::not_found;
+}
+
 // Creates the file exclusively so that an existing log, from this or another running copy, is never
 // emptied. Other programs can still read the file while it is written.
 void OpenNew(QFile& file)
@@ -53,7 +61,7 @@ void OpenNew(QFile& file)
         file.setFileName(CandidatePath(stamp, attempt));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             return;
-        if (!QFile::exists(file.fileName()))
+        if (!IsNameTaken(file.fileName()))
             Fail(QStringLiteral("create the game log"), file.fileName(), file.errorString());
     }
     Fail(QStringLiteral("create a game log in"), Directory, QStringLiteral("every name for %1 is taken").arg(stamp));

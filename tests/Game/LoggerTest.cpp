@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -182,14 +183,20 @@ TEST_F(LoggerTest, EndedLogStaysAsItIsAndRefusesFurtherLines)
 }
 
 // Names hold the time only to the second: a second log of the same second must not empty the first.
-TEST_F(LoggerTest, LogsOfTheSameSecondNeverReplaceEachOther)
+// A link that leads nowhere at a log's name once cost the game its log.
+TEST_F(LoggerTest, LogsOfTheSameSecondNeverReplaceEachOtherNorWhatElseHasTheirNames)
 {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("save")));
     const QDateTime now = QDateTime::currentDateTime();
     std::vector<QString> taken;
+    std::vector<QString> links;
     for (int second = 0; second < 10; ++second) {
-        taken.push_back("./save/Brisko_" + CultureDateTimeText(now.addSecs(second), u"yyMMddHHmmss") + ".bsave");
-        Write(taken.back(), "earlier game");
+        const QString name = "./save/Brisko_" + CultureDateTimeText(now.addSecs(second), u"yyMMddHHmmss") + ".bsave";
+        Write(name, "earlier game");
+        taken.push_back(name);
+        const QString dangling = name.chopped(6) + QStringLiteral("_2.bsave");
+        ASSERT_TRUE(QFile::link(QStringLiteral("nowhere"), dangling));
+        links.push_back(dangling);
     }
 
     Logger first(3, Cells);
@@ -205,6 +212,10 @@ TEST_F(LoggerTest, LogsOfTheSameSecondNeverReplaceEachOther)
     EXPECT_EQ(Read(first.Path()), firstContent);
     for (const QString& path : taken)
         EXPECT_EQ(Read(path), "earlier game") << path.toStdString();
+    for (const QString& path : links) {
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), QDir(QStringLiteral("save")).absoluteFilePath(QStringLiteral("nowhere")));
+        EXPECT_FALSE(QFile::exists(path)) << "nothing was written through the link";
+    }
 }
 
 TEST_F(LoggerTest, NameCountsTheYearInTheCultureCalendar)
@@ -280,30 +291,36 @@ struct CutShortCase {
     std::function<void(Logger&)> step;
     /// What the file gains and keeps: whole lines only.
     QByteArray kept;
+    /// Whether the caller hears of the failure: abandoning a log swallows its errors.
+    bool reported;
 };
 
 // A write that stops part-way (a full disk) once left a torn line for good, reported as "Unknown error".
 TEST_F(LoggerTest, WriteThatStopsPartWayLeavesWholeLinesAndNamesTheReason)
 {
     const CutShortCase cases[] = {
-        {"a move line", 10, [](Logger& log) { log.Log(2s, QStringLiteral("Flip"), QStringLiteral("(1, 1) 1")); }, ""},
-        {"the result line", 10, [](Logger& log) { log.Close(2s, QStringLiteral("Win.")); }, ""},
+        {"a move line", 10, [](Logger& log) { log.Log(2s, QStringLiteral("Flip"), QStringLiteral("(1, 1) 1")); }, "",
+         true},
+        {"the result line", 10, [](Logger& log) { log.Close(2s, QStringLiteral("Win.")); }, "", true},
         {"the END text after its result line", 60, [](Logger& log) { log.Close(2s, QStringLiteral("Win.")); },
-         "[0:00:00:02.0000000] RESULT\tWin.\r\n"},
-        {"the ABORT text", 10, [](Logger& log) { log.Terminate(2s, true); }, ""},
+         "[0:00:00:02.0000000] RESULT\tWin.\r\n", true},
+        {"the ABORT text", 10, [](Logger& log) { log.Terminate(2s, true); }, "", false},
     };
     for (const CutShortCase& c : cases) {
         SCOPED_TRACE(c.label);
         Logger log(3, Cells);
         log.Log(1s, QStringLiteral("SwitchFlag"), QStringLiteral("(0, 0) success, Flag = True."));
         const QByteArray before = Read(log.Path());
+        bool reported = false;
         try {
             const FileSizeLimit limit(static_cast<rlim_t>(before.size() + c.room));
             c.step(log);
         } catch (const LogError& error) {
+            reported = true;
             EXPECT_EQ(error.Reason().toStdString(), SystemReason(EFBIG).toStdString());
             EXPECT_TRUE(QString::fromUtf8(error.what()).endsWith(SystemReason(EFBIG))) << error.what();
         }
+        EXPECT_EQ(reported, c.reported);
         EXPECT_EQ(Read(log.Path()).toStdString(), (before + c.kept).toStdString());
     }
 }
