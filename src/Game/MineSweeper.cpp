@@ -198,6 +198,7 @@ std::exception_ptr MineSweeper::ReplaceLog(std::uint32_t width, const MineGrid& 
                 error = std::current_exception();
         }
     };
+    _logFailed = false;
     if (std::unique_ptr<Logger> previous = std::move(_logger))
         attempt([&] { previous->Terminate(_stopwatch.Elapsed(), false); });
     if (log)
@@ -256,13 +257,22 @@ Block& MineSweeper::GetBlock(std::int32_t x, std::int32_t y) const
     return *_blocks[std::size_t(index)];
 }
 
+bool MineSweeper::IsOwnCell(const Block& cell) const
+{
+    return cell.Index >= 0 && std::size_t(cell.Index) < _blocks.size() && _blocks[std::size_t(cell.Index)].get() == &cell;
+}
+
 bool MineSweeper::Flip(Block& cell, std::int32_t depth)
 {
+    if (!IsOwnCell(cell))
+        return false;
     return FinishMove(FlipCell(cell, depth));
 }
 
 bool MineSweeper::SwitchFlag(Block& cell)
 {
+    if (!IsOwnCell(cell))
+        return false;
     const QString tag = QStringLiteral("SwitchFlag");
     if (cell.IsFlipped()) {
         LogFailed(tag, cell, QStringLiteral("already flipped"));
@@ -287,6 +297,8 @@ bool MineSweeper::SwitchFlag(Block& cell)
 
 bool MineSweeper::Sweep(Block& cell, bool isAuto, std::int32_t depth)
 {
+    if (!IsOwnCell(cell))
+        return false;
     return FinishMove(SweepCell(cell, isAuto, depth));
 }
 
@@ -451,15 +463,17 @@ void MineSweeper::LogFailed(const QString& tag, const Block& cell, const QString
     WriteLog([&](Logger& logger) { logger.Log(_stopwatch.Elapsed(), tag, message); });
 }
 
-// A log that fails is dropped for the rest of the game; play goes on without it.
+// A log that fails gets no further line; play goes on without it. It is kept, so that the game's
+// end abandons it as any unfinished log: an ABORT line where one can still be written, or the file
+// deleted when it holds only its first two lines.
 void MineSweeper::WriteLog(const std::function<void(Logger&)>& write)
 {
-    if (!_logger)
+    if (!_logger || _logFailed)
         return;
     try {
         write(*_logger);
     } catch (...) {
-        _logger.reset();
+        _logFailed = true;
         if (!_logError)
             _logError = std::current_exception();
     }

@@ -61,7 +61,8 @@ public:
     Block& GetBlock(std::int32_t x, std::int32_t y) const;
 
     /// The player's moves (depth 0, isAuto false). A LogError thrown from them leaves the move
-    /// complete and the game without a log.
+    /// complete and the rest of the game without log lines. A cell that is not one of this board's
+    /// own is refused: false, and nothing changes.
     bool Flip(Block& cell, std::int32_t depth);
     bool SwitchFlag(Block& cell);
     bool Sweep(Block& cell, bool isAuto, std::int32_t depth);
@@ -92,6 +93,7 @@ private:
     static void CalculateBlocks(MineGrid& grid, std::uint32_t width, std::uint32_t height);
     std::exception_ptr ReplaceLog(std::uint32_t width, const MineGrid& cells, bool log);
 
+    bool IsOwnCell(const Block& cell) const;
     bool FlipCell(Block& cell, std::int32_t depth);
     bool SweepCell(Block& cell, bool isAuto, std::int32_t depth);
     void Start();
@@ -120,6 +122,8 @@ private:
     std::vector<std::uint8_t> _flags;
     std::vector<std::unique_ptr<Block>> _blocks;
     std::unique_ptr<Logger> _logger;
+    /// The current log failed a write: it gets no further line, and is abandoned with its game.
+    bool _logFailed = false;
     std::int32_t _currentMineCount = 0;
     MineSweeperState _state = MineSweeperState::None;
     std::int32_t _elapsedSeconds = 0;

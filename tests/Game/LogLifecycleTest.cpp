@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "GameFixture.h"
 
 #include "Logger.h"
@@ -134,6 +135,50 @@ TEST_F(LogLifecycleTest, MoveWhoseLogFailsCompletesAndReportsIt)
     game.Flip(Cell(1, 0), 0);
     EXPECT_EQ(Lines(), (QStringList { At(0s, "START"), At(0s, "FLIP\t1 success.") })) << "the next game logs again";
 }
+
+
+#ifdef Q_OS_UNIX
+// A log given up after a failed write was dropped as it stood: unfinished, or with only its first
+// two lines.
+TEST(LogLifecycle, LogThatFailedAWriteIsAbandonedWithItsGame)
+{
+    struct {
+        const char* label;
+        bool moveBefore;
+        bool endedByNewBoard;
+        QStringList kept; // empty when the log is deleted
+    } const cases[] = {
+        {"first move failed, window closed", false, false, {}},
+        {"first move failed, new board", false, true, {}},
+        {"later move failed, window closed", true, false,
+         {At(0s, "SWITCHFLAG\t1 success, Flag = True."), At(0s, "ABORT\tWindow closed.")}},
+        {"later move failed, new board", true, true,
+         {At(0s, "SWITCHFLAG\t1 success, Flag = True."), At(0s, "ABORT\tCreate new game.")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        GameFixture fixture;
+        fixture.NewBoard("*..\n...");
+        const QString log = fixture.directory.LogFiles().value(0);
+        if (c.moveBefore)
+            fixture.game.SwitchFlag(fixture.Cell(1, 0));
+        {
+            const FileSizeLimit limit(Content(log).size());
+            EXPECT_THROW(fixture.game.Flip(fixture.Cell(2, 1), 0), LogError);
+        }
+        EXPECT_NO_THROW(fixture.game.Flip(fixture.Cell(0, 1), 0)) << "the game goes on without its log";
+        if (c.endedByNewBoard)
+            fixture.NewBoard("*..\n...", false);
+        else
+            fixture.game.Dispose();
+
+        if (c.kept.isEmpty())
+            EXPECT_FALSE(QFile::exists(log));
+        else
+            EXPECT_EQ(EventLines(log), c.kept);
+    }
+}
+#endif
 
 }
 }

@@ -247,5 +247,27 @@ TEST_F(MovesTest, OneFlipUncoversALargeBoardAndWins)
     }
 }
 
+
+// A cell made outside the board, once flipped, counted as one of the board's covered safe cells, and
+// a later flip won a game that was not won.
+TEST_F(MovesTest, CellOfAnotherBoardIsRefusedAndChangesNothing)
+{
+    NewBoard("*..\n...");
+    Block stray(5, 1);
+    EXPECT_FALSE(game.Flip(stray, 0));
+    EXPECT_FALSE(game.SwitchFlag(stray));
+    EXPECT_FALSE(game.Sweep(stray, false, 0));
+    EXPECT_FALSE(stray.IsFlipped());
+    EXPECT_EQ(stray.IsFlagged(), false);
+    EXPECT_EQ(game.CurrentMineCount(), 1);
+    EXPECT_EQ(game.State(), MineSweeperState::Ready);
+    EXPECT_TRUE(Lines().isEmpty());
+
+    // The flood leaves (0, 1) covered: the game goes on.
+    game.Flip(Cell(2, 0), 0);
+    EXPECT_EQ(game.State(), MineSweeperState::Playing);
+    EXPECT_FALSE(Cell(0, 1).IsFlipped());
+}
+
 }
 }
