@@ -31,6 +31,17 @@ bool IsSettingsFileOrFree(const QFileInfo& file)
     return file.isFile() || (!file.exists() && !file.isSymLink());
 }
 
+// The file a name leads to, its links followed once: the checks and the save then deal with that
+// one file, whatever a link is changed to meanwhile. A name that leads nowhere stays as it is.
+QString FileBehind(const QString& path)
+{
+    const QFileInfo name(path);
+    if (!name.isSymLink())
+        return path;
+    const QString target = name.canonicalFilePath();
+    return target.isEmpty() ? path : target;
+}
+
 bool Refuse(QString* whyNot, const QString& reason)
 {
     if (whyNot)
@@ -62,12 +73,13 @@ std::optional<Config> Config::Load(const QString& path)
 bool Config::Save(const Config& config, const QString& path, QString* whyNot)
 {
     try {
-        const QFileInfo existing(path);
+        const QString target = FileBehind(path);
+        const QFileInfo existing(target);
         if (!IsSettingsFileOrFree(existing))
             return Refuse(whyNot, QStringLiteral("it is not a regular file"));
         if (IsProtected(existing))
             return Refuse(whyNot, QStringLiteral("it is read-only"));
-        QSaveFile file(path);
+        QSaveFile file(target);
         // QSaveFile's commit ignores a failure of the flush it runs itself (a full disk), and would
         // put the partial file in place: so the flush is checked here.
         const QByteArray text = Meta::Write(config);

@@ -200,6 +200,10 @@ std::optional<Config> Meta::Read(const QString& text)
     // character, and no JSON.
     if (text.startsWith(QChar::ByteOrderMark))
         throw UnreadableSettings("the text starts with U+FEFF");
+    // The parser takes a NUL for the end of the text and would accept what stands before it; JSON
+    // has no place for one, not even inside a string.
+    if (text.contains(QChar(u'\0')))
+        throw UnreadableSettings("the text holds a NUL character");
     const QByteArray utf8 = text.toUtf8();
     ConfigReader reader;
     if (!Json::sax_parse(utf8.cbegin(), utf8.cend(), &reader, Json::input_format_t::json, true, false))

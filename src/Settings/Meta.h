@@ -23,8 +23,9 @@ public:
     static QByteArray Write(const Config& config);
     /// The settings in the text, or none when the whole text is null. Members missing from the
     /// text keep their defaults; other members are skipped. Throws UnreadableSettings for a JSON
-    /// syntax error (comments and trailing commas included), a top-level value other than an object
-    /// or null, a setting of the wrong type or out of its type's range, or nesting deeper than 64.
+    /// syntax error (comments, trailing commas and NUL characters included), a top-level value other
+    /// than an object or null, a setting of the wrong type or out of its type's range, or nesting
+    /// deeper than 64.
     static std::optional<Config> Read(const QString& text);
 };
 

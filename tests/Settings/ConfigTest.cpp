@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -126,6 +129,10 @@ std::vector<LoadCase> LoadCases()
         {"TrailingCommaInObject", R"({"Width":20,})", "none"},
         {"TrailingCommaInSkippedArray", R"({"Other":[1,],"Width":20})", "none"},
         {"TextAfterObject", R"({"Width":20} x)", "none"},
+        // The parser stopped at a NUL and took what stood before it.
+        {"NulAndTextAfterObject", QByteArray("{\"Width\":11}\0junk", 17), "none"},
+        {"NulAfterObject", QByteArray("{\"Width\":11}\0", 13), "none"},
+        {"NulInSkippedString", QByteArray("{\"Other\":\"\0\",\"Width\":11}", 24), "none"},
         {"SecondObject", "{}{}", "none"},
         {"TopLevelArray", "[]", "none"},
         {"TopLevelNumber", "5", "none"},
@@ -303,6 +310,37 @@ TEST(ConfigSaveTest, WritesOnlyOverARegularFileAlsoBehindALink)
             EXPECT_EQ(ReadBytes(dir.filePath(other)), DefaultText);
         }
     }
+}
+
+// The check and the save each followed the link: a link changed between them had the save put a
+// regular file in place of what the link then led to.
+TEST(ConfigSaveTest, SavesOntoTheFileItCheckedWhileTheLinkChanges)
+{
+    QTemporaryDir temporary;
+    const QDir dir(temporary.path());
+    const QString file = dir.filePath(QStringLiteral("file"));
+    WriteBytes(file, "{}");
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(), 0644), 0);
+    const QString path = dir.filePath(FileName);
+    ASSERT_TRUE(QFile::link(QStringLiteral("file"), path));
+
+    // Turns the link between the two targets, each turn one rename, so that the name always exists.
+    std::jthread turner([&dir, &path](std::stop_token stop) {
+        const QString next = dir.filePath(QStringLiteral("next"));
+        for (int turn = 0; !stop.stop_requested(); ++turn) {
+            QFile::link(turn % 2 ? QStringLiteral("file") : QStringLiteral("fifo"), next);
+            std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData());
+        }
+    });
+    int saved = 0;
+    for (int attempt = 0; attempt < 300; ++attempt)
+        saved += Config::Save(Config{}, path) ? 1 : 0;
+    turner.request_stop();
+    turner.join();
+
+    EXPECT_EQ(Entries(dir), "Brisko.bcfg (link), fifo (FIFO), file (file)");
+    EXPECT_GT(saved, 0);
+    EXPECT_EQ(ReadBytes(file), DefaultText);
 }
 #endif
 
