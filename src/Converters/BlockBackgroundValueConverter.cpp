@@ -1,6 +1,7 @@
 #include "BlockBackgroundValueConverter.h"
 
-#include "Glyph.h"
+#include "GlyphOf.h"
+#include "Glyphs.h"
 #include "KnownBrushes.h"
 #include "NotImplementedError.h"
 
@@ -9,9 +10,9 @@ namespace Brisko::ValueConverters {
 const QBrush& BlockBackgroundValueConverter::Convert(const QVariant& value) const
 {
     const QString glyph = GlyphOf(value);
-    if (glyph == Glyph::Exploded)
+    if (glyph == Glyphs::Exploded)
         return KnownBrushes::Red();
-    if (glyph == Glyph::Covered || glyph == Glyph::Flag || glyph == Glyph::QuestionMark)
+    if (glyph == Glyphs::Covered || glyph == Glyphs::Flag || glyph == Glyphs::QuestionMark)
         return KnownBrushes::Silver();
     return KnownBrushes::White();
 }

@@ -1,6 +1,7 @@
 #include "BlockForegroundValueConverter.h"
 
-#include "Glyph.h"
+#include "GlyphOf.h"
+#include "Glyphs.h"
 #include "KnownBrushes.h"
 #include "NotImplementedError.h"
 
@@ -9,13 +10,13 @@ namespace Brisko::ValueConverters {
 const QBrush& BlockForegroundValueConverter::Convert(const QVariant& value) const
 {
     const QString glyph = GlyphOf(value);
-    if (glyph == Glyph::Exploded)
+    if (glyph == Glyphs::Exploded)
         return KnownBrushes::Yellow();
-    if (glyph == Glyph::Flag)
+    if (glyph == Glyphs::Flag)
         return KnownBrushes::Green();
-    if (glyph == Glyph::Mine)
+    if (glyph == Glyphs::Mine)
         return KnownBrushes::Red();
-    if (glyph == Glyph::QuestionMark || glyph == Glyph::WrongFlag || glyph == Glyph::Covered)
+    if (glyph == Glyphs::QuestionMark || glyph == Glyphs::WrongFlag || glyph == Glyphs::Covered)
         return KnownBrushes::Black();
     return KnownBrushes::Blue();
 }

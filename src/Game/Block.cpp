@@ -1,27 +1,22 @@
 #include "Block.h"
 
+#include "Glyphs.h"
+
 namespace Brisko {
 
 namespace {
 
-// Revealed counts are drawn full-width; 0 is the ideographic space so that an uncovered empty
-// cell differs from a covered one (""). Shared strings: a flood of many cells allocates none.
+// Shared strings: a flood of many cells allocates none.
 const QString CountGlyphs[] = {
-    QStringLiteral(u"\u3000"),
-    QStringLiteral(u"\uFF11"),
-    QStringLiteral(u"\uFF12"),
-    QStringLiteral(u"\uFF13"),
-    QStringLiteral(u"\uFF14"),
-    QStringLiteral(u"\uFF15"),
-    QStringLiteral(u"\uFF16"),
-    QStringLiteral(u"\uFF17"),
-    QStringLiteral(u"\uFF18"),
+    Glyphs::Counts[0].toString(), Glyphs::Counts[1].toString(), Glyphs::Counts[2].toString(),
+    Glyphs::Counts[3].toString(), Glyphs::Counts[4].toString(), Glyphs::Counts[5].toString(),
+    Glyphs::Counts[6].toString(), Glyphs::Counts[7].toString(), Glyphs::Counts[8].toString(),
 };
-const QString ExplodedGlyph = QStringLiteral(u"\U0001F4A5");
-const QString MineGlyph = QStringLiteral(u"\U0001F4A3");
-const QString QuestionGlyph = QStringLiteral(u"\uFF1F");
-const QString FlagGlyph = QStringLiteral(u"\U0001F6A9");
-const QString WrongFlagGlyph = QStringLiteral(u"\u2716");
+const QString ExplodedGlyph = Glyphs::Exploded.toString();
+const QString MineGlyph = Glyphs::Mine.toString();
+const QString QuestionGlyph = Glyphs::QuestionMark.toString();
+const QString FlagGlyph = Glyphs::Flag.toString();
+const QString WrongFlagGlyph = Glyphs::WrongFlag.toString();
 
 }
 

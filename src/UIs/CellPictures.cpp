@@ -1,6 +1,7 @@
 #include "CellPictures.h"
 
 #include "EmojiFont.h"
+#include "Glyphs.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -21,7 +22,7 @@ constexpr int GlyphPixelSize = 16;
 /// colour, and the full-width digits from whichever CJK font fontconfig ranks first.
 QString FamilyFor(const QString& glyph)
 {
-    if (glyph == QStringLiteral(u"\u2716"))
+    if (glyph == Glyphs::WrongFlag)
         return QStringLiteral("DejaVu Sans");
     if (!glyph.isEmpty() && glyph.front().isHighSurrogate())
         return EmojiFamily();

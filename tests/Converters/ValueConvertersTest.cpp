@@ -1,5 +1,6 @@
 #include "BlockBackgroundValueConverter.h"
 #include "BlockForegroundValueConverter.h"
+#include "Glyphs.h"
 
 #include <QObject>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace Brisko::ValueConverters {
 namespace {
 
 struct Colours {
-    const char16_t* glyph;
+    QString glyph;
     QRgb background;
     QRgb foreground;
 };
@@ -27,31 +28,32 @@ constexpr QRgb Blue = 0xFF0000FF;
 TEST(ValueConvertersTest, ColoursFollowTheWholeGlyph)
 {
     const Colours cases[] = {
-        {u"", Silver, Black},
-        {u"🚩", Silver, Green},
-        {u"？", Silver, Black},
-        {u"　", White, Blue},
-        {u"１", White, Blue},
-        {u"２", White, Blue},
-        {u"３", White, Blue},
-        {u"４", White, Blue},
-        {u"５", White, Blue},
-        {u"６", White, Blue},
-        {u"７", White, Blue},
-        {u"８", White, Blue},
-        {u"💥", Red, Yellow},
-        {u"💣", White, Red},
-        {u"✖", White, Black},
-        {u"?", White, Blue},
-        {u"1", White, Blue},
-        {u"💥 ", White, Blue},
-        {u" 🚩", White, Blue},
-        {u" ", White, Blue},
+        {Glyphs::Covered.toString(), Silver, Black},
+        {Glyphs::Flag.toString(), Silver, Green},
+        {Glyphs::QuestionMark.toString(), Silver, Black},
+        {Glyphs::Counts[0].toString(), White, Blue},
+        {Glyphs::Counts[1].toString(), White, Blue},
+        {Glyphs::Counts[2].toString(), White, Blue},
+        {Glyphs::Counts[3].toString(), White, Blue},
+        {Glyphs::Counts[4].toString(), White, Blue},
+        {Glyphs::Counts[5].toString(), White, Blue},
+        {Glyphs::Counts[6].toString(), White, Blue},
+        {Glyphs::Counts[7].toString(), White, Blue},
+        {Glyphs::Counts[8].toString(), White, Blue},
+        {Glyphs::Exploded.toString(), Red, Yellow},
+        {Glyphs::Mine.toString(), White, Red},
+        {Glyphs::WrongFlag.toString(), White, Black},
+        // Only the whole glyph counts: look-alikes and glyphs with a blank are other strings.
+        {QStringLiteral("?"), White, Blue},
+        {QStringLiteral("1"), White, Blue},
+        {Glyphs::Exploded.toString() + u' ', White, Blue},
+        {u' ' + Glyphs::Flag.toString(), White, Blue},
+        {QStringLiteral(" "), White, Blue},
     };
     const BlockBackgroundValueConverter background;
     const BlockForegroundValueConverter foreground;
     for (const auto& [glyph, back, fore] : cases) {
-        const QVariant value = QString::fromUtf16(glyph);
+        const QVariant value = glyph;
         SCOPED_TRACE(value.toString().toStdString());
         const QBrush& backBrush = background.Convert(value);
         const QBrush& foreBrush = foreground.Convert(value);
@@ -66,15 +68,15 @@ TEST(ValueConvertersTest, EachColourIsOneSharedBrush)
 {
     const BlockBackgroundValueConverter background;
     const BlockForegroundValueConverter foreground;
-    EXPECT_EQ(&background.Convert(QString()), &BlockBackgroundValueConverter().Convert(QStringLiteral("🚩")));
-    EXPECT_EQ(&background.Convert(QStringLiteral("💥")), &foreground.Convert(QStringLiteral("💣")));
-    EXPECT_EQ(&foreground.Convert(QStringLiteral("１")), &foreground.Convert(QStringLiteral("８")));
+    EXPECT_EQ(&background.Convert(QString()), &BlockBackgroundValueConverter().Convert(Glyphs::Flag.toString()));
+    EXPECT_EQ(&background.Convert(Glyphs::Exploded.toString()), &foreground.Convert(Glyphs::Mine.toString()));
+    EXPECT_EQ(&foreground.Convert(Glyphs::Counts[1].toString()), &foreground.Convert(Glyphs::Counts[8].toString()));
 }
 
 TEST(ValueConvertersTest, RefuseValuesThatAreNoText)
 {
     QObject cell;
-    const QVariant values[] = {QVariant(), QVariant(5), QVariant(QByteArray("💥")), QVariant::fromValue(&cell)};
+    const QVariant values[] = {QVariant(), QVariant(5), QVariant(Glyphs::Exploded.toUtf8()), QVariant::fromValue(&cell)};
     const BlockBackgroundValueConverter background;
     const BlockForegroundValueConverter foreground;
     for (const QVariant& value : values) {

@@ -1,21 +1,28 @@
 #include "Block.h"
 #include "BlockWriter.h"
+#include "Glyphs.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <type_traits>
 
 namespace Brisko {
 namespace {
 
 const QString Covered;
-const QString Flag = QStringLiteral(u"\U0001F6A9");
-const QString Question = QStringLiteral(u"\uFF1F");
-const QString Exploded = QStringLiteral(u"\U0001F4A5");
-const QString Mine = QStringLiteral(u"\U0001F4A3");
-const QString WrongFlag = QStringLiteral(u"\u2716");
+const QString Flag = Glyphs::Flag.toString();
+const QString Question = Glyphs::QuestionMark.toString();
+const QString Exploded = Glyphs::Exploded.toString();
+const QString Mine = Glyphs::Mine.toString();
+const QString WrongFlag = Glyphs::WrongFlag.toString();
+
+QString Count(int value)
+{
+    return Glyphs::Counts[std::size_t(value)].toString();
+}
 
 constexpr std::optional<bool> NoMark = false;
 constexpr std::optional<bool> Flagged = true;
@@ -32,15 +39,39 @@ struct GlyphCase {
     QString doomed;
 };
 
+// The characters every part of the program and the game's players know the cells by.
+TEST(BlockTest, GlyphsAreTheirOneCharacters)
+{
+    const std::pair<QStringView, QStringView> glyphs[] = {
+        {Glyphs::Covered, u""},
+        {Glyphs::Flag, u"\U0001F6A9"},
+        {Glyphs::QuestionMark, u"\uFF1F"},
+        {Glyphs::Exploded, u"\U0001F4A5"},
+        {Glyphs::Mine, u"\U0001F4A3"},
+        {Glyphs::WrongFlag, u"\u2716"},
+        {Glyphs::Counts[0], u"\u3000"},
+        {Glyphs::Counts[1], u"\uFF11"},
+        {Glyphs::Counts[2], u"\uFF12"},
+        {Glyphs::Counts[3], u"\uFF13"},
+        {Glyphs::Counts[4], u"\uFF14"},
+        {Glyphs::Counts[5], u"\uFF15"},
+        {Glyphs::Counts[6], u"\uFF16"},
+        {Glyphs::Counts[7], u"\uFF17"},
+        {Glyphs::Counts[8], u"\uFF18"},
+    };
+    for (const auto& [glyph, characters] : glyphs)
+        EXPECT_EQ(glyph, characters) << characters.toString().toStdString();
+}
+
 TEST(BlockTest, GlyphFollowsEveryStateOfTheCell)
 {
     const GlyphCase cases[] = {
         { "flipped mine", -1, NoMark, true, Exploded, Exploded },
-        { "flipped empty", 0, NoMark, true, QStringLiteral(u"\u3000"), QStringLiteral(u"\u3000") },
-        { "flipped 1", 1, NoMark, true, QStringLiteral(u"\uFF11"), QStringLiteral(u"\uFF11") },
-        { "flipped 3", 3, NoMark, true, QStringLiteral(u"\uFF13"), QStringLiteral(u"\uFF13") },
-        { "flipped 8", 8, NoMark, true, QStringLiteral(u"\uFF18"), QStringLiteral(u"\uFF18") },
-        { "flipped 2 under a question mark", 2, Questioned, true, QStringLiteral(u"\uFF12"), QStringLiteral(u"\uFF12") },
+        { "flipped empty", 0, NoMark, true, Count(0), Count(0) },
+        { "flipped 1", 1, NoMark, true, Count(1), Count(1) },
+        { "flipped 3", 3, NoMark, true, Count(3), Count(3) },
+        { "flipped 8", 8, NoMark, true, Count(8), Count(8) },
+        { "flipped 2 under a question mark", 2, Questioned, true, Count(2), Count(2) },
         { "covered mine", -1, NoMark, false, Covered, Mine },
         { "covered mine, question mark", -1, Questioned, false, Question, Mine },
         { "covered mine, flag", -1, Flagged, false, Flag, Flag },

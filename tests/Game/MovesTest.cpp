@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "Glyphs.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -11,13 +12,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString Flag = QStringLiteral(u"\U0001F6A9");
-const QString Exploded = QStringLiteral(u"\U0001F4A5");
-const QString Mine = QStringLiteral(u"\U0001F4A3");
-const QString WrongFlag = QStringLiteral(u"\u2716");
-const QString Empty = QStringLiteral(u"\u3000");
-const QString One = QStringLiteral(u"\uFF11");
-const QString Two = QStringLiteral(u"\uFF12");
+const QString Flag = Glyphs::Flag.toString();
+const QString Exploded = Glyphs::Exploded.toString();
+const QString Mine = Glyphs::Mine.toString();
+const QString WrongFlag = Glyphs::WrongFlag.toString();
+const QString Empty = Glyphs::Counts[0].toString();
+const QString One = Glyphs::Counts[1].toString();
+const QString Two = Glyphs::Counts[2].toString();
 
 QString Zero(const QString& rest)
 {

@@ -1,4 +1,4 @@
-#include "Glyph.h"
+#include "GlyphOf.h"
 
 #include <stdexcept>
 
