@@ -1,6 +1,7 @@
 #include "MineSweeper.h"
 
 #include "CultureDateTime.h"
+#include "Flood.h"
 #include "Logger.h"
 
 #include <QDateTime>
@@ -8,20 +9,12 @@
 
 #include <algorithm>
 #include <iterator>
-#include <numeric>
 #include <stdexcept>
 #include <utility>
 
 namespace Brisko {
 
 namespace {
-
-constexpr std::int8_t MineValue = -1;
-
-bool IsMineValue(std::int8_t value)
-{
-    return value == MineValue;
-}
 
 bool IsFlaggedNeighbor(const Block& cell)
 {
@@ -38,12 +31,7 @@ bool IsUnflaggedMine(const Block& cell)
     return IsMineValue(cell.Value) && !IsFlaggedNeighbor(cell);
 }
 
-std::size_t IndexOf(Position position, std::uint32_t width)
-{
-    return std::size_t(position.y) * width + position.x;
-}
-
-std::vector<std::unique_ptr<Block>> MakeBlocks(const std::vector<std::int8_t>& grid, std::vector<std::uint8_t>& flags, BlockWriteKey key)
+std::vector<std::unique_ptr<Block>> MakeBlocks(const MineGrid& grid, std::vector<std::uint8_t>& flags, BlockWriteKey key)
 {
     std::vector<std::unique_ptr<Block>> blocks;
     blocks.reserve(grid.size());
@@ -52,34 +40,6 @@ std::vector<std::unique_ptr<Block>> MakeBlocks(const std::vector<std::int8_t>& g
         blocks.back()->KeepFlagIn(flags[index], key);
     }
     return blocks;
-}
-
-std::vector<std::int32_t> MineIndices(const std::vector<std::int8_t>& grid)
-{
-    std::vector<std::int32_t> mines;
-    for (std::size_t index = 0; index < grid.size(); ++index) {
-        if (IsMineValue(grid[index]))
-            mines.push_back(std::int32_t(index));
-    }
-    return mines;
-}
-
-// Counting sorts by column, then stably by row: linear in the cells and the board's sides, where a
-// comparison sort of a large flood costs about as much as uncovering it.
-std::vector<std::int32_t> InBoardOrder(const std::vector<std::int32_t>& cells, std::uint32_t width, std::uint32_t height)
-{
-    const auto sortBy = [](const std::vector<std::int32_t>& in, std::uint32_t keys, const auto& key) {
-        std::vector<std::size_t> starts(std::size_t(keys) + 1, 0);
-        for (const std::int32_t cell : in)
-            ++starts[key(std::uint32_t(cell)) + 1];
-        std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        std::vector<std::int32_t> out(in.size());
-        for (const std::int32_t cell : in)
-            out[starts[key(std::uint32_t(cell))]++] = cell;
-        return out;
-    };
-    const auto byColumn = sortBy(cells, width, [width](std::uint32_t cell) { return cell % width; });
-    return sortBy(byColumn, height, [width](std::uint32_t cell) { return cell / width; });
 }
 
 MineSweeper::RandomSource SharedRandom()
@@ -159,7 +119,7 @@ bool MineSweeper::CreateMap(std::uint32_t width, std::uint32_t height, std::uint
     count = count == 0 ? 1 : std::min(count, (width - 1) * (height - 1));
 
     // Everything that allocates comes first: a board that does not fit in memory changes nothing.
-    MineGrid grid = AllocateMines(width, height, count);
+    MineGrid grid = AllocateMines(width, height, count, _random);
     CalculateBlocks(grid, width, height);
     std::vector<std::uint8_t> flags(cellCount, 0);
     std::vector<std::unique_ptr<Block>> blocks = MakeBlocks(grid, flags, BlockWriteKey());
@@ -204,38 +164,6 @@ std::exception_ptr MineSweeper::ReplaceLog(std::uint32_t width, const MineGrid& 
     if (log)
         attempt([&] { _logger = std::make_unique<Logger>(width, cells); });
     return error;
-}
-
-MineSweeper::MineGrid MineSweeper::AllocateMines(std::uint32_t width, std::uint32_t height, std::uint32_t count) const
-{
-    MineGrid grid(std::size_t(width) * height, 0);
-    for (std::uint32_t mine = 0; mine < count; ++mine) {
-        std::size_t place = IndexOf(GetRandomPosition(width, height), width);
-        while (IsMineValue(grid[place]))
-            place = IndexOf(GetRandomPosition(width, height), width);
-        grid[place] = MineValue;
-    }
-    return grid;
-}
-
-Position MineSweeper::GetRandomPosition(std::uint32_t width, std::uint32_t height) const
-{
-    const std::uint32_t x = _random(width);
-    const std::uint32_t y = _random(height);
-    return { x, y };
-}
-
-void MineSweeper::CalculateBlocks(MineGrid& grid, std::uint32_t width, std::uint32_t height)
-{
-    for (std::uint32_t y = 0; y < height; ++y) {
-        for (std::uint32_t x = 0; x < width; ++x) {
-            std::int8_t& value = grid[IndexOf({ x, y }, width)];
-            if (IsMineValue(value))
-                continue;
-            for (const Position neighbor : NeighborPositions(width, height, x, y))
-                value = std::int8_t(value + (IsMineValue(grid[IndexOf(neighbor, width)]) ? 1 : 0));
-        }
-    }
 }
 
 std::vector<Block*> MineSweeper::GetNeighbors(std::int32_t index) const
@@ -372,35 +300,10 @@ void MineSweeper::Reveal(Block& cell)
         --_hiddenSafeCount;
 }
 
-// A board's Blocks outgrow the processor's caches, and a flood reaches its cells ring by ring,
-// scattered over the board. So the cells are found on packed data, then uncovered in board order,
-// walking the Blocks front to back.
 void MineSweeper::Flood(const Block& empty)
 {
-    for (const std::int32_t index : InBoardOrder(FindFlood(empty.Index), _width, _height))
+    for (const std::int32_t index : FindFlood(empty.Index, { _width, _height, _values, _flags, _uncovered }))
         Reveal(*_blocks[std::size_t(index)]);
-}
-
-// A work list, not one nested call per step: a flood can cross the whole board, far deeper than
-// any call stack allows. Each cell found is marked uncovered at once, so it is found only once.
-std::vector<std::int32_t> MineSweeper::FindFlood(std::int32_t empty)
-{
-    std::vector<std::int32_t> found;
-    std::vector<std::int32_t> toExpand { empty };
-    while (!toExpand.empty()) {
-        const auto place = std::uint32_t(toExpand.back());
-        toExpand.pop_back();
-        for (const Position neighbor : NeighborPositions(_width, _height, place % _width, place / _width)) {
-            const std::size_t index = IndexOf(neighbor, _width);
-            if (_uncovered[index] || _flags[index])
-                continue;
-            _uncovered[index] = true;
-            found.push_back(std::int32_t(index));
-            if (_values[index] == 0)
-                toExpand.push_back(std::int32_t(index));
-        }
-    }
-    return found;
 }
 
 bool MineSweeper::CheckWin() const

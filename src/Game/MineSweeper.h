@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Block.h"
+#include "BoardGeneration.h"
 #include "MineSweeperState.h"
 #include "Neighborhood.h"
 #include "Stopwatch.h"
@@ -29,8 +30,7 @@ class MineSweeper : public QObject {
     Q_PROPERTY(std::int32_t ElapsedSeconds READ ElapsedSeconds NOTIFY ElapsedSecondsChanged)
 
 public:
-    /// A uniform integer in [0, bound).
-    using RandomSource = std::function<std::uint32_t(std::uint32_t bound)>;
+    using RandomSource = Brisko::RandomSource;
 
     explicit MineSweeper(QObject* parent = nullptr);
     /// For tests: mines laid from the given draws, time read from the given clock.
@@ -86,11 +86,6 @@ Q_SIGNALS:
     void ElapsedSecondsChanged(std::int32_t seconds);
 
 private:
-    using MineGrid = std::vector<std::int8_t>;
-
-    MineGrid AllocateMines(std::uint32_t width, std::uint32_t height, std::uint32_t count) const;
-    Position GetRandomPosition(std::uint32_t width, std::uint32_t height) const;
-    static void CalculateBlocks(MineGrid& grid, std::uint32_t width, std::uint32_t height);
     std::exception_ptr ReplaceLog(std::uint32_t width, const MineGrid& cells, bool log);
 
     bool IsOwnCell(const Block& cell) const;
@@ -99,7 +94,6 @@ private:
     void Start();
     void Reveal(Block& cell);
     void Flood(const Block& empty);
-    std::vector<std::int32_t> FindFlood(std::int32_t empty);
     bool CheckWin() const;
     bool EndGame(MineSweeperState state, const QString& result);
     void Win();
