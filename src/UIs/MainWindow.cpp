@@ -7,6 +7,7 @@
 #include "DifficultyWindow.h"
 #include "EmojiFont.h"
 #include "FaceButton.h"
+#include "GestureRules.h"
 #include "GlyphIcon.h"
 #include "Logger.h"
 #include "OneLineLabel.h"
@@ -275,10 +276,22 @@ bool MainWindow::TryCreateMap(std::uint32_t width, std::uint32_t height, std::ui
     return true;
 }
 
-void MainWindow::Play(const std::function<void()>& move)
+void MainWindow::Play(GestureMove move, Block& cell)
 {
     try {
-        move();
+        switch (move) {
+        case GestureMove::Flip:
+            _game.Flip(cell, 0);
+            break;
+        case GestureMove::SwitchFlag:
+            _game.SwitchFlag(cell);
+            break;
+        case GestureMove::Sweep:
+            _game.Sweep(cell, false, 0);
+            break;
+        case GestureMove::None:
+            break;
+        }
     } catch (const LogError& error) {
         _logNotice.Failed(error);
     }
@@ -364,26 +377,14 @@ void MainWindow::Button_Initialized(BoardView& board)
 
 void MainWindow::Block_PointerPressed(Block* cell, PointerArgs* args)
 {
-    if (!cell)
-        return;
-    if (_game.IsActive() && (args->IsMiddleButtonPressed || (args->IsLeftButtonPressed && !cell->IsFlipped())))
+    if (cell && _game.IsActive() && PressShowsTension(*args, cell->IsFlipped()))
         reset->setText(TenseFace);
-    args->Handled = true;
 }
 
 void MainWindow::Block_PointerMoved(Block* cell, PointerArgs* args)
 {
-    if (!cell)
-        return;
-    const bool left = args->IsLeftButtonPressed;
-    const bool right = args->IsRightButtonPressed;
-    if (left && right) {
-        _armed = true;
-        _chord = true;
-    } else if (!left && !right) {
-        _armed = true;
-        _chord = false;
-    }
+    if (cell)
+        MoveGesture(*args, _armed, _chord);
 }
 
 void MainWindow::Block_PointerReleased(Block* cell, PointerArgs* args)
@@ -391,37 +392,8 @@ void MainWindow::Block_PointerReleased(Block* cell, PointerArgs* args)
     // After a win or a loss no release makes a move.
     if (!_game.IsActive() || !cell)
         return;
-    switch (args->InitialPressMouseButton) {
-    case MouseButton::Left:
-        ReleaseOrChord(*cell, [this, cell] { _game.Flip(*cell, 0); });
-        break;
-    case MouseButton::Right:
-        if (!args->Handled)
-            ReleaseOrChord(*cell, [this, cell] { _game.SwitchFlag(*cell); });
-        break;
-    case MouseButton::Middle:
-        if (!args->Handled)
-            Play([this, cell] { _game.Sweep(*cell, false, 0); });
-        break;
-    default:
-        break;
-    }
-    args->Handled = true;
+    Play(ReleaseGesture(args->InitialPressMouseButton, _armed, _chord), *cell);
     ShowFaceOfState();
-}
-
-void MainWindow::ReleaseOrChord(Block& cell, const std::function<void()>& move)
-{
-    if (_chord) {
-        Play([this, &cell] { _game.Sweep(cell, false, 0); });
-        _armed = false;
-        _chord = false;
-    } else if (_armed) {
-        Play(move);
-    } else {
-        // The first click after a chord only re-arms.
-        _armed = true;
-    }
 }
 
 void MainWindow::ShowFaceOfState()

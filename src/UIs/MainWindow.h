@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Config.h"
+#include "GestureRules.h"
 #include "LogFailureNotice.h"
 #include "MineSweeper.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -19,7 +19,6 @@ namespace Brisko::UIs {
 class BoardView;
 class ScreenFit;
 class UiThreadGate;
-struct PointerArgs;
 
 /// The program's one main window: the menu, the status row with the face button, and the board.
 /// It owns the settings and the game for its whole life.
@@ -51,8 +50,8 @@ private:
     /// False when the board cannot be had (refused by the game, or too large for the memory); the
     /// player has then been told.
     bool TryCreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log);
-    /// Runs one of the player's moves; a failing game log is reported and the game goes on.
-    void Play(const std::function<void()>& move);
+    /// Makes the player's move on the cell; a failing game log is reported and the game goes on.
+    void Play(GestureMove move, Block& cell);
 
     void Reset_Click();
     void Exit_Click();
@@ -68,8 +67,6 @@ private:
     void Block_PointerPressed(Block* cell, PointerArgs* args);
     void Block_PointerMoved(Block* cell, PointerArgs* args);
     void Block_PointerReleased(Block* cell, PointerArgs* args);
-    /// A left or right release: the chord when both buttons were held, else the button's own move.
-    void ReleaseOrChord(Block& cell, const std::function<void()>& move);
     void ShowFaceOfState();
 
     Configs::Config _config;

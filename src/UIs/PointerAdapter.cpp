@@ -50,8 +50,6 @@ void PointerAdapter::Press(Qt::MouseButton button, Qt::MouseButtons buttons, Blo
     _initialButton = ToMouseButton(button);
     _captured = cell;
     PointerArgs args = ArgsFor(buttons);
-    // A cell is a push button, which takes its own left press.
-    args.Handled = cell && button == Qt::LeftButton;
     Q_EMIT PointerPressed(cell, &args);
 }
 
@@ -70,8 +68,6 @@ void PointerAdapter::Release(Qt::MouseButton, Qt::MouseButtons buttons, Block*)
     }
     PointerArgs args;
     args.InitialPressMouseButton = _initialButton;
-    // The push button also takes the left release that ends its own left press.
-    args.Handled = _captured && _initialButton == MouseButton::Left;
     Block* const cell = _captured;
     // Forgotten before the handlers run, so that one of them may start a new board.
     Reset();

@@ -20,8 +20,6 @@ struct PointerArgs {
     bool IsRightButtonPressed = false;
     /// On a release: the button that began the gesture.
     MouseButton InitialPressMouseButton = MouseButton::None;
-    /// Set by whoever has dealt with the event; a cell marks its own left press and release.
-    bool Handled = false;
 };
 
 }
