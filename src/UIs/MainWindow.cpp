@@ -103,10 +103,12 @@ QLabel* EmojiLabel(const QString& glyph, QWidget& parent)
     return label;
 }
 
+// At least as wide as the usual three digits, and wider for a number that needs it, so that every
+// number shows whole.
 QLabel* NumberLabel(QWidget& parent)
 {
     auto* label = StatusLabel(QString(), parent);
-    label->setFixedWidth(NumberLabelWidth);
+    label->setMinimumWidth(NumberLabelWidth);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -356,6 +358,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
     Window_Closed();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && log)
+        UpdateLogCheckedMark();
 }
 
 void MainWindow::Window_Closed()

@@ -35,6 +35,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// A light or dark switch redraws the log mark in the new text colour.
+    void changeEvent(QEvent* event) override;
 
 private:
     void InitializeComponent();

@@ -106,6 +106,50 @@ TEST(MainWindowLayout, TheStatusRowShowsClockFaceAndMineCounter)
     EXPECT_EQ(labels[2]->text(), QStringLiteral("-1"));
 }
 
+/// Whether the label shows its whole text, within its margin.
+bool ShowsWhole(const QLabel& label)
+{
+    const int room = label.contentsRect().width() - 2 * label.margin();
+    return label.fontMetrics().horizontalAdvance(label.text()) <= room;
+}
+
+QWidget& StatusRow(Window& window)
+{
+    return *window.Get().findChild<QPushButton*>(QStringLiteral("reset"))->parentWidget();
+}
+
+/// The clock (1) or the mine counter (3).
+QLabel& StatusNumber(Window& window, int item)
+{
+    return *qobject_cast<QLabel*>(StatusRow(window).layout()->itemAt(item)->widget());
+}
+
+// A counter of 2000 mines showed "200C", and the clock lost digits from 10000 seconds on.
+TEST(MainWindowLayout, StatusNumbersAreDrawnWhole)
+{
+    {
+        Sandbox sandbox(Settings(3, 100, 100, 2000, false));
+        Window window;
+        EXPECT_EQ(StatusNumber(window, 3).text(), QStringLiteral("2000"));
+        EXPECT_TRUE(ShowsWhole(StatusNumber(window, 3)));
+    }
+    // On the Easy board a row of long numbers is wider than the board: the window grows with it.
+    Sandbox sandbox(Settings(0, 10, 10, 25, false));
+    Window window;
+    for (const int number : {5, 99999, -10000, 2147483647}) {
+        SCOPED_TRACE(number);
+        for (const int item : {1, 3}) {
+            QLabel& label = StatusNumber(window, item);
+            label.setNum(number);
+            ASSERT_TRUE(WaitFor([&] { return ShowsWhole(label); })) << label.width();
+            EXPECT_GE(label.width(), 60);
+        }
+        QWidget& row = StatusRow(window);
+        const QRect rowContent = row.rect().marginsRemoved(row.layout()->contentsMargins());
+        EXPECT_EQ(window.Get().width(), std::max(9 * 28, rowContent.width()) + 16);
+    }
+}
+
 TEST(MainWindowLayout, TheFaceButtonTakesItsGlyphsWidthSoTheEasyBoardSetsTheWindowsWidth)
 {
     Sandbox sandbox(Settings(0));
