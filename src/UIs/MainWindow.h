@@ -1,7 +1,9 @@
 #pragma once
 
+#include "BoardSizes.h"
 #include "Config.h"
 #include "LogFailureNotice.h"
+#include "MemoryLimits.h"
 #include "MineSweeper.h"
 
 #include <QMainWindow>
@@ -27,7 +29,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    /// Judges boards by the memory this process may have.
     MainWindow();
+    /// Judges boards by the given memory limits, for tests that must not depend on this machine's.
+    explicit MainWindow(const Platform::MemoryLimits& memory);
     ~MainWindow() override;
 
     /// Starts a new game from the settings.
@@ -48,9 +53,9 @@ private:
     void ApplyConfig();
     void UpdateLogCheckedMark();
     void UpdateDifficultyHeader();
-    /// False when the board cannot be had (refused by the game, or too large for the memory); the
-    /// player has then been told.
-    bool TryCreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log);
+    /// False when the board cannot be had (more than the game holds, or too large for the memory);
+    /// the player has then been told.
+    bool TryCreateMap(BoardSize board, bool log);
     /// Runs one of the player's moves; a failing game log is reported and the game goes on.
     void Play(const std::function<void()>& move);
 
@@ -73,6 +78,7 @@ private:
     void ShowFaceOfState();
 
     Configs::Config _config;
+    Platform::MemoryLimits _memory;
     MineSweeper _game;
     /// A left or right release may make a move.
     bool _armed = true;
