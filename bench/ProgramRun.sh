@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Runs the real program on a hand-edited square board of each given side, on a 1920 x 1080 virtual
 # X server, and prints how long it took from its start until its window was painted, and its peak
-# resident memory. The window is closed from the keyboard once it has painted.
-#   bash bench/ProgramRun.sh path/to/Brisko 100 300 1000
+# resident memory. The window is closed from the keyboard once it has painted; with --new-game, once
+# it has started one new game too, whose board is built while the first one is still held: the peak
+# that the program's memory check guards.
+#   bash bench/ProgramRun.sh [--new-game] path/to/Brisko 100 300 1000
 set -euo pipefail
 
+NEW_GAME=
+if [[ $1 == --new-game ]]; then
+  NEW_GAME=1
+  shift
+fi
 BRISKO=$(realpath "$1")
 shift
 source "$(dirname "$0")/../tools/VirtualDisplay.bash"
@@ -35,6 +42,9 @@ for side in "$@"; do
     sleep 0.02
   done
   end=$(date +%s.%N)
+  if [[ -n $NEW_GAME ]]; then
+    xdotool windowfocus --sync "$window" key --clearmodifiers alt+g n
+  fi
   xdotool windowfocus --sync "$window" key --clearmodifiers alt+g e
   wait "$program"
   printf '%-6s %14.2f %12d\n' "$side" "$(awk "BEGIN { print $end - $start }")" $(($(cat "$work/rss") / 1024))

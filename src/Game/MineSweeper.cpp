@@ -111,7 +111,7 @@ bool MineSweeper::CreateMap(std::uint32_t width, std::uint32_t height, std::uint
 {
     width = std::max(width, 2u);
     height = std::max(height, 2u);
-    const std::uint64_t cellCount = std::uint64_t(width) * height;
+    const std::uint64_t cellCount = BoardCells(width, height);
     if (cellCount > MaxCells)
         throw std::invalid_argument("A board of " + std::to_string(width) + " x " + std::to_string(height)
             + " cells is larger than the " + std::to_string(MaxCells) + " cells a game can hold.");

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -49,8 +50,8 @@ public:
     MineSweeperState State() const;
     std::int32_t ElapsedSeconds() const;
 
-    /// Lays out a new board. Throws std::invalid_argument, before anything changes, for a board that
-    /// cannot be held; throws LogError when the new log cannot be opened (the board is then ready
+    /// Lays out a new board. Throws std::invalid_argument, before anything changes, for a board of
+    /// more than MaxCells cells; throws LogError when the new log cannot be opened (the board is then ready
     /// and plays without a log).
     bool CreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log);
 
@@ -70,11 +71,16 @@ public:
     /// Stops the clock and abandons an unfinished log.
     void Dispose();
 
-    /// Largest board, in cells, that CreateMap accepts (4096 x 4096): a cell costs about 220 bytes
-    /// (measured: its Block with its Qt object data, and its place in the packed grids), and a new
-    /// board is built while the previous one still exists, so the largest board peaks near 6.9 GiB
-    /// and leaves a 24 GiB machine room for the board view and the rest of the program.
+    /// The largest board, in cells, that CreateMap accepts (4096 x 4096), whatever the memory: every
+    /// cell's index fits a signed 32-bit integer with room to spare, and the cost of a board stays
+    /// bounded (measured: about 3.6 GiB for the program with such a board, 7 GiB while a new one is
+    /// built beside it). Whether a board fits the memory at hand is for the caller to judge.
     static constexpr std::uint64_t MaxCells = 4096 * 4096;
+    /// The cells of the board that CreateMap lays out for the requested sides, each raised to 2.
+    static constexpr std::uint64_t BoardCells(std::uint32_t width, std::uint32_t height)
+    {
+        return std::uint64_t(std::max(width, 2u)) * std::max(height, 2u);
+    }
 
 public Q_SLOTS:
     /// Copies the clock's whole seconds into ElapsedSeconds; the timer runs it every 250 ms.

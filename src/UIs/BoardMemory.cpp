@@ -1,13 +1,6 @@
 #include "BoardMemory.h"
 
-#include <QtGlobal>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
+#include <algorithm>
 #include <cmath>
 
 namespace Brisko::UIs {
@@ -15,50 +8,61 @@ namespace Brisko::UIs {
 namespace {
 
 /// The game's Block with its Qt object data and its place in the packed grids, and the view's
-/// pointer to it: about 215 bytes measured on the running program (peak resident memory at
-/// 1000 x 1000 cells less that at 100 x 100), rounded up.
+/// pointer to it: about 227 bytes measured on the running program (peak resident memory at
+/// 2000 x 2000 cells less that at 100 x 100; 223 bytes a cell of both boards for a new game),
+/// rounded up.
 constexpr std::uint64_t BytesPerCell = 240;
-/// The program with a small board: 46 MB measured, rounded up.
+/// The program with a small board: 49 MiB measured, rounded up.
 constexpr std::uint64_t ProgramBytes = 64ull << 20;
 
+/// The lowest of the limits, and how the player knows it.
+struct Bound {
+    std::uint64_t Bytes;
+    QString Text;
+};
+
+QString GiB(std::uint64_t bytes)
+{
+    const double gib = double(bytes) / double(1ull << 30);
+    // A tenth below 10 GiB, where it still tells boards apart; whole GiB above.
+    const QString text = QString::number(gib, 'f', gib < 10 ? 1 : 0);
+    return text.endsWith(QStringLiteral(".0")) ? text.chopped(2) : text;
 }
 
-std::uint64_t EstimatedBoardBytes(std::uint64_t width, std::uint64_t height)
+Bound LowestOf(const Platform::MemoryLimits& limits)
 {
-    // Two 32-bit sides multiply without overflow; the bytes of so many cells may not.
-    const std::uint64_t cells = width * height;
+    const Bound bounds[] = {
+        {limits.Physical, QStringLiteral("this machine's %1 GiB of memory")},
+        {limits.AddressSpace, QStringLiteral("the address-space limit of %1 GiB set for this program")},
+        {limits.ControlGroup, QStringLiteral("the memory limit of %1 GiB set for this program's control group")},
+    };
+    const Bound& lowest = *std::min_element(std::begin(bounds), std::end(bounds),
+                                            [](const Bound& a, const Bound& b) { return a.Bytes < b.Bytes; });
+    return {lowest.Bytes, lowest.Text.arg(GiB(lowest.Bytes))};
+}
+
+}
+
+std::uint64_t EstimatedPeakBytes(std::uint64_t cells, std::uint64_t previousCells)
+{
     constexpr std::uint64_t MostCells = (UINT64_MAX - ProgramBytes) / BytesPerCell;
-    return cells > MostCells ? UINT64_MAX : ProgramBytes + cells * BytesPerCell;
+    // Cells of two boards of 32-bit sides may not be added, nor their bytes taken, without overflow.
+    if (cells > MostCells || previousCells > MostCells - cells)
+        return UINT64_MAX;
+    return ProgramBytes + (cells + previousCells) * BytesPerCell;
 }
 
-bool FitsInMemory(std::uint64_t width, std::uint64_t height, std::uint64_t physicalBytes)
+QString MemoryRefusal(std::uint64_t cells, std::uint64_t previousCells, const Platform::MemoryLimits& limits)
 {
-    return EstimatedBoardBytes(width, height) <= physicalBytes / 2;
-}
-
-std::uint64_t PhysicalMemoryBytes()
-{
-#ifdef Q_OS_WIN
-    MEMORYSTATUSEX status {};
-    status.dwLength = sizeof(status);
-    return GlobalMemoryStatusEx(&status) ? status.ullTotalPhys : UINT64_MAX;
-#else
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    // Unknown memory sets no limit: the game's own limit still holds.
-    return pages > 0 && pageSize > 0 ? std::uint64_t(pages) * std::uint64_t(pageSize) : UINT64_MAX;
-#endif
-}
-
-QString MemoryRefusal(std::uint32_t width, std::uint32_t height)
-{
-    const std::uint64_t physical = PhysicalMemoryBytes();
-    if (FitsInMemory(width, height, physical))
+    const Bound bound = LowestOf(limits);
+    const auto fits = [&bound](std::uint64_t bytes) { return bytes <= bound.Bytes / 2; };
+    const std::uint64_t peak = EstimatedPeakBytes(cells, previousCells);
+    if (fits(peak))
         return {};
-    const double gib = double(1ull << 30);
-    return QStringLiteral("it would take about %1 GiB, more than half of this machine's %2 GiB of memory")
-        .arg(std::ceil(double(EstimatedBoardBytes(width, height)) / gib))
-        .arg(std::round(double(physical) / gib));
+    // The previous board is named only when it alone stands in the way.
+    const QString held = fits(EstimatedPeakBytes(cells, 0)) ? QStringLiteral(" while the previous board is still held")
+                                                           : QString();
+    return QStringLiteral("it would take about %1 GiB%2, more than half of %3").arg(GiB(peak), held, bound.Text);
 }
 
 }

@@ -1,22 +1,20 @@
 #pragma once
 
+#include "MemoryLimits.h"
+
 #include <QString>
 
 #include <cstdint>
 
 namespace Brisko::UIs {
 
-/// What the program with a board of the given size (sides of at most 32 bits) is likely to take, in
-/// bytes: the game's cells and the board view's share of them, beside the program itself.
-std::uint64_t EstimatedBoardBytes(std::uint64_t width, std::uint64_t height);
+/// What the program takes at its peak while a board of the given cells is built with the previous
+/// board's cells still held, in bytes: the game's cells and the board view's share of them, beside
+/// the program itself.
+std::uint64_t EstimatedPeakBytes(std::uint64_t cells, std::uint64_t previousCells);
 
-/// Whether such a board leaves at least half of the given physical memory to everything else.
-bool FitsInMemory(std::uint64_t width, std::uint64_t height, std::uint64_t physicalBytes);
-
-/// The machine's physical memory in bytes.
-std::uint64_t PhysicalMemoryBytes();
-
-/// Why a board of the given size is not played on this machine; empty when it may be.
-QString MemoryRefusal(std::uint32_t width, std::uint32_t height);
+/// Why building a board of the given cells beside the previous board's would not leave half of the
+/// lowest of the limits to everything else; empty when it would.
+QString MemoryRefusal(std::uint64_t cells, std::uint64_t previousCells, const Platform::MemoryLimits& limits);
 
 }

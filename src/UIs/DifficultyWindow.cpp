@@ -1,5 +1,6 @@
 #include "DifficultyWindow.h"
 
+#include "BoardSizes.h"
 #include "Config.h"
 #include "DifficultyMode.h"
 #include "GroupFrame.h"
@@ -65,10 +66,9 @@ void DifficultyWindow::InitializeComponent()
     auto* row = new QHBoxLayout(custom);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    ui.width = AddNumberBox(row, QStringLiteral("Width"), QStringLiteral("width"), 3, 100);
-    ui.height = AddNumberBox(row, QStringLiteral("Height"), QStringLiteral("height"), 3, 100);
-    // 99 x 99 is the most mines the largest board keeps.
-    ui.mine = AddNumberBox(row, QStringLiteral("Mine"), QStringLiteral("mine"), 1, 9801);
+    ui.width = AddNumberBox(row, QStringLiteral("Width"), QStringLiteral("width"), SmallestSide, LargestSide);
+    ui.height = AddNumberBox(row, QStringLiteral("Height"), QStringLiteral("height"), SmallestSide, LargestSide);
+    ui.mine = AddNumberBox(row, QStringLiteral("Mine"), QStringLiteral("mine"), FewestMines, MostMines);
     row->addStretch();
 
     auto* content = new QVBoxLayout(this);

@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
 #include "AboutWindow.h"
-#include "BoardMemory.h"
 #include "BoardScroller.h"
+#include "BoardSizes.h"
 #include "BoardView.h"
 #include "DifficultyWindow.h"
 #include "EmojiFont.h"
@@ -10,6 +10,7 @@
 #include "GestureRules.h"
 #include "GlyphIcon.h"
 #include "Logger.h"
+#include "MachineMemory.h"
 #include "OneLineLabel.h"
 #include "PaddedLabel.h"
 #include "PlayerNotice.h"
@@ -28,7 +29,6 @@
 #include <QThreadPool>
 
 #include <new>
-#include <stdexcept>
 
 namespace Brisko::UIs {
 
@@ -46,42 +46,9 @@ constexpr int LabelPixelSize = 24;
 constexpr int FacePixelSize = 30;
 constexpr int NumberLabelWidth = 60;
 
-struct BoardSize {
-    std::uint32_t Width;
-    std::uint32_t Height;
-    std::uint32_t Count;
-};
-
-constexpr BoardSize EasyBoard{9, 9, 10};
-constexpr BoardSize NormalBoard{16, 16, 40};
-constexpr BoardSize HardBoard{30, 16, 99};
-
-/// The board a new game gets from the settings; only 0, 1 and 2 pick a preset.
-BoardSize BoardOf(const Configs::Config& config)
-{
-    switch (static_cast<std::uint32_t>(config.Difficulty)) {
-    case 0:
-        return EasyBoard;
-    case 1:
-        return NormalBoard;
-    case 2:
-        return HardBoard;
-    default:
-        return {config.Width, config.Height, config.Count};
-    }
-}
-
 QString DifficultyHeader(DifficultyMode mode)
 {
     return QStringLiteral("&Difficulty (%1) ...").arg(ToString(mode));
-}
-
-QString RefusedBoardText(BoardSize board, const QString& reason)
-{
-    return QStringLiteral("A board of %1 × %2 cells with %3 mines cannot be played (%4).\n"
-                          "This game uses a board of %5 × %6 cells with %7 mines instead.")
-        .arg(QString::number(board.Width), QString::number(board.Height), QString::number(board.Count), reason,
-             QString::number(EasyBoard.Width), QString::number(EasyBoard.Height), QString::number(EasyBoard.Count));
 }
 
 template <typename Label = QLabel>
@@ -116,7 +83,13 @@ QLabel* NumberLabel(QWidget& parent)
 }
 
 MainWindow::MainWindow()
+    : MainWindow(Platform::ReadMemoryLimits())
+{
+}
+
+MainWindow::MainWindow(const Platform::MemoryLimits& memory)
     : _config(Configs::Config::Load(SettingsFile).value_or(Configs::Config{}))
+    , _memory(memory)
     , _headerGate(std::make_shared<UiThreadGate>(*this))
 {
     InitializeComponent();
@@ -248,31 +221,30 @@ void MainWindow::CreateNewGame(std::uint32_t width, std::uint32_t height, std::u
 {
     _armed = true;
     _chord = false;
-    if (!TryCreateMap(width, height, count, log))
-        TryCreateMap(EasyBoard.Width, EasyBoard.Height, EasyBoard.Count, log);
+    if (!TryCreateMap({width, height, count}, log))
+        TryCreateMap(FallbackBoard, log);
     blocks->SetBlocks(_game.Blocks(), _game.Width());
     _screenFit->Fit();
     Button_Initialized(*blocks);
     reset->setText(SmileFace);
 }
 
-bool MainWindow::TryCreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log)
+bool MainWindow::TryCreateMap(BoardSize board, bool log)
 {
-    if (const QString reason = MemoryRefusal(width, height); !reason.isEmpty()) {
-        TellPlayer(*this, RefusedBoardText({width, height, count}, reason));
+    // The previous board's cells live on while the new board is built.
+    const QString refusal = BoardRefusal(board, _game.Blocks().size(), _memory);
+    if (!refusal.isEmpty()) {
+        TellPlayer(*this, RefusedBoardText(board, refusal));
         return false;
     }
     try {
-        _game.CreateMap(width, height, count, log);
+        _game.CreateMap(board.Width, board.Height, board.Count, log);
         if (log)
             _logNotice.Succeeded();
     } catch (const LogError& error) {
         _logNotice.Failed(error);
-    } catch (const std::invalid_argument& error) {
-        TellPlayer(*this, RefusedBoardText({width, height, count}, QString::fromUtf8(error.what())));
-        return false;
     } catch (const std::bad_alloc&) {
-        TellPlayer(*this, RefusedBoardText({width, height, count}, QStringLiteral("not enough memory")));
+        TellPlayer(*this, RefusedBoardText(board, QStringLiteral("not enough memory")));
         return false;
     }
     return true;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "BoardSizes.h"
 #include "Config.h"
 #include "GestureRules.h"
 #include "LogFailureNotice.h"
+#include "MemoryLimits.h"
 #include "MineSweeper.h"
 
 #include <QMainWindow>
@@ -26,7 +28,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    /// Judges boards by the memory this process may have.
     MainWindow();
+    /// Judges boards by the given memory limits, for tests that must not depend on this machine's.
+    explicit MainWindow(const Platform::MemoryLimits& memory);
     ~MainWindow() override;
 
     /// Starts a new game from the settings.
@@ -49,9 +54,9 @@ private:
     void ApplyConfig();
     void UpdateLogCheckedMark();
     void UpdateDifficultyHeader();
-    /// False when the board cannot be had (refused by the game, or too large for the memory); the
-    /// player has then been told.
-    bool TryCreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log);
+    /// False when the board cannot be had (more than the game holds, or too large for the memory);
+    /// the player has then been told.
+    bool TryCreateMap(BoardSize board, bool log);
     /// Makes the player's move on the cell; a failing game log is reported and the game goes on.
     void Play(GestureMove move, Block& cell);
 
@@ -72,6 +77,7 @@ private:
     void ShowFaceOfState();
 
     Configs::Config _config;
+    Platform::MemoryLimits _memory;
     MineSweeper _game;
     /// A left or right release may make a move.
     bool _armed = true;

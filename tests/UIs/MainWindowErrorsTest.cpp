@@ -89,25 +89,32 @@ TEST(MainWindowErrors, ALogThatFailsInAMoveIsReportedOnceAndTheGameGoesOn)
     EXPECT_EQ(window.Face(), Smile);
 }
 
-TEST(MainWindowErrors, ABoardTooLargeForTheMachineOrTheGameIsReportedAndTheDefaultBoardIsPlayed)
+TEST(MainWindowErrors, ABoardTooLargeForTheGameOrTheMemoryIsReportedAndTheDefaultBoardIsPlayed)
 {
+    // Half of 160 MiB leaves room for the program with a small board, not with 300 x 300 cells.
+    constexpr std::uint64_t Small = 160ull << 20;
+    constexpr auto None = Platform::MemoryLimits::None;
     struct {
         std::uint32_t Width;
         std::uint32_t Height;
-        const char* Size;
+        Platform::MemoryLimits Memory;
         const char* Reason;
     } const cases[] = {
-        {100000, 100000, "100000 × 100000", "more than half of this machine's"},
-        {5000, 5000, "5000 × 5000", "cells a game can hold"},
+        {100000, 100000, PlayerMachine, "more than the 16777216 cells a game can hold"},
+        {5000, 5000, {None, None, None}, "more than the 16777216 cells a game can hold"},
+        {300, 300, {Small, None, None}, "more than half of this machine's 0.2 GiB of memory"},
+        {300, 300, {8 * GiB, Small, None}, "more than half of the address-space limit of 0.2 GiB"},
+        {300, 300, {8 * GiB, 4 * GiB, Small}, "more than half of the memory limit of 0.2 GiB set for this program's control group"},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.Size);
+        const QString size = QStringLiteral("%1 × %2").arg(test.Width).arg(test.Height);
+        SCOPED_TRACE(size.toStdString());
         const QByteArray settings = Settings(3, test.Width, test.Height, 10);
         Sandbox sandbox(settings);
-        Window window;
+        Window window(test.Memory);
         ASSERT_TRUE(WaitFor([&] { return window.Box() != nullptr; }));
         const QString text = window.Box()->text();
-        EXPECT_TRUE(text.contains(QString::fromUtf8(test.Size))) << text.toStdString();
+        EXPECT_TRUE(text.contains(size)) << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(test.Reason))) << text.toStdString();
         window.Box()->close();
         EXPECT_EQ(window.Board().contentsRect().size(), QSize(9 * 28, 9 * 28));
@@ -116,6 +123,23 @@ TEST(MainWindowErrors, ABoardTooLargeForTheMachineOrTheGameIsReportedAndTheDefau
         // The hand-edited settings stay as they were.
         EXPECT_EQ(Sandbox::ReadFile(QStringLiteral("Brisko.bcfg")), settings);
     }
+}
+
+// A new game built its board beside the previous one, beyond what the memory check had counted.
+TEST(MainWindowErrors, ANewBoardIsJudgedWithThePreviousBoardStillHeld)
+{
+    // Half of 160 MiB holds the program with one board of 200 x 200 cells, not with two.
+    Sandbox sandbox(Settings(3, 200, 200, 10, false));
+    Window window({160ull << 20});
+    EXPECT_EQ(window.Box(), nullptr);
+    EXPECT_EQ(window.Board().contentsRect().size(), QSize(200 * 28, 200 * 28));
+
+    window.Get().CreateNewGame();
+    ASSERT_TRUE(WaitFor([&] { return window.Box() != nullptr; }));
+    const QString text = window.Box()->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("while the previous board is still held"))) << text.toStdString();
+    window.Box()->close();
+    EXPECT_EQ(window.Board().contentsRect().size(), QSize(9 * 28, 9 * 28));
 }
 
 // Boards far wider or taller than any window are played: the board scrolls.

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -112,11 +113,16 @@ inline std::vector<Move> Moves(const QByteArray& log)
     return moves;
 }
 
+constexpr std::uint64_t GiB = 1ull << 30;
+
+/// The machine the windows judge boards by, whatever machine runs the tests: a player's small one.
+constexpr Platform::MemoryLimits PlayerMachine{8 * GiB};
+
 /// The main window, shown, with a way to reach its parts and to click its cells.
 class Window {
 public:
-    Window()
-        : _window(std::make_unique<MainWindow>())
+    explicit Window(const Platform::MemoryLimits& memory = PlayerMachine)
+        : _window(std::make_unique<MainWindow>(memory))
     {
         _window->show();
         EXPECT_TRUE(WaitFor([this] { return _window->isVisible(); }));

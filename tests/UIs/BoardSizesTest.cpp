@@ -1,0 +1,63 @@
+#include "BoardMemory.h"
+#include "BoardSizes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+using namespace Brisko;
+using namespace Brisko::UIs;
+
+namespace {
+
+constexpr std::uint64_t MiB = 1ull << 20;
+constexpr std::uint64_t GiB = 1ull << 30;
+constexpr std::uint64_t None = Platform::MemoryLimits::None;
+constexpr std::uint64_t Largest = 4096 * 4096;
+constexpr std::uint32_t Most = UINT32_MAX;
+
+TEST(BoardSizesTest, ABoardIsPlayedOnlyWithinTheGamesCapAndHalfOfTheLowestMemoryLimit)
+{
+    const std::string cap = "it has more than the 16777216 cells a game can hold";
+    struct {
+        std::uint32_t Width;
+        std::uint32_t Height;
+        std::uint64_t Previous;
+        Platform::MemoryLimits Memory;
+        std::string Refusal;
+    } const cases[] = {
+        {4096, 4096, 0, {8 * GiB, None, None}, ""},
+        // Building a new board holds the previous board's cells too: twice as much at this size.
+        {4096, 4096, Largest, {8 * GiB, None, None},
+         "it would take about 7.6 GiB while the previous board is still held, more than half of this machine's 8 GiB of memory"},
+        {4096, 4096, Largest, {16 * GiB, None, None}, ""},
+        {4096, 4096, 81, {24 * GiB, 6 * GiB, None},
+         "it would take about 3.8 GiB, more than half of the address-space limit of 6 GiB set for this program"},
+        {4096, 4096, 81, {24 * GiB, 7 * GiB, 6 * GiB},
+         "it would take about 3.8 GiB, more than half of the memory limit of 6 GiB set for this program's control group"},
+        {4096, 4096, 81, {8 * GiB, 16 * GiB, 32 * GiB}, ""},
+        {1000, 1000, 81, {1 * GiB, None, None}, ""},
+        {1000, 1000, 0, {None, None, 512 * MiB},
+         "it would take about 0.3 GiB, more than half of the memory limit of 0.5 GiB set for this program's control group"},
+        {2000, 2000, 0, {1 * GiB, None, None},
+         "it would take about 1 GiB, more than half of this machine's 1 GiB of memory"},
+        // No limit known: the game's own cap still holds.
+        {4096, 4096, Largest, {None, None, None}, ""},
+        {4097, 4096, 0, {None, None, None}, cap},
+        // A side below 2 is raised to 2 before the cells are counted, as the game does.
+        {0, 10000000, 0, {None, None, None}, cap},
+        {Most, Most, 0, {1 * GiB, None, None}, cap},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.Width << " x " << test.Height << " after " << test.Previous);
+        EXPECT_EQ(BoardRefusal({test.Width, test.Height, 10}, test.Previous, test.Memory).toStdString(), test.Refusal);
+    }
+}
+
+TEST(BoardSizesTest, TheEstimateDoesNotWrapAround)
+{
+    EXPECT_EQ(EstimatedPeakBytes(UINT64_MAX, 0), UINT64_MAX);
+    EXPECT_EQ(EstimatedPeakBytes(Largest, UINT64_MAX - 1), UINT64_MAX);
+}
+
+}
