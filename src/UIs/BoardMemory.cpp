@@ -55,14 +55,10 @@ std::uint64_t EstimatedPeakBytes(std::uint64_t cells, std::uint64_t previousCell
 QString MemoryRefusal(std::uint64_t cells, std::uint64_t previousCells, const Platform::MemoryLimits& limits)
 {
     const Bound bound = LowestOf(limits);
-    const auto fits = [&bound](std::uint64_t bytes) { return bytes <= bound.Bytes / 2; };
     const std::uint64_t peak = EstimatedPeakBytes(cells, previousCells);
-    if (fits(peak))
+    if (peak <= bound.Bytes / 2)
         return {};
-    // The previous board is named only when it alone stands in the way.
-    const QString held = fits(EstimatedPeakBytes(cells, 0)) ? QStringLiteral(" while the previous board is still held")
-                                                           : QString();
-    return QStringLiteral("it would take about %1 GiB%2, more than half of %3").arg(GiB(peak), held, bound.Text);
+    return QStringLiteral("it would take about %1 GiB, more than half of %2").arg(GiB(peak), bound.Text);
 }
 
 }

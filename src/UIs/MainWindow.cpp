@@ -232,12 +232,15 @@ void MainWindow::CreateNewGame(std::uint32_t width, std::uint32_t height, std::u
 bool MainWindow::TryCreateMap(BoardSize board, bool log)
 {
     // The previous board's cells live on while the new board is built.
-    const QString refusal = BoardRefusal(board, _game.Blocks().size(), _memory);
+    const bool fitsBesidePrevious = BoardRefusal(board, _game.Blocks().size(), _memory).isEmpty();
+    const QString refusal = fitsBesidePrevious ? QString() : BoardRefusal(board, 0, _memory);
     if (!refusal.isEmpty()) {
         TellPlayer(*this, RefusedBoardText(board, refusal));
         return false;
     }
     try {
+        if (!fitsBesidePrevious)
+            LetGoOfPreviousBoard();
         _game.CreateMap(board.Width, board.Height, board.Count, log);
         if (log)
             _logNotice.Succeeded();
@@ -248,6 +251,17 @@ bool MainWindow::TryCreateMap(BoardSize board, bool log)
         return false;
     }
     return true;
+}
+
+// A board that fits alone but not beside the previous one follows the small fallback board, so
+// that two large boards are never held at once; the previous game ends as at any new game.
+void MainWindow::LetGoOfPreviousBoard()
+{
+    try {
+        _game.CreateMap(FallbackBoard.Width, FallbackBoard.Height, FallbackBoard.Count, false);
+    } catch (const LogError& error) {
+        _logNotice.Failed(error);
+    }
 }
 
 void MainWindow::Play(GestureMove move, Block& cell)

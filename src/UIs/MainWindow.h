@@ -57,6 +57,7 @@ private:
     /// False when the board cannot be had (more than the game holds, or too large for the memory);
     /// the player has then been told.
     bool TryCreateMap(BoardSize board, bool log);
+    void LetGoOfPreviousBoard();
     /// Makes the player's move on the cell; a failing game log is reported and the game goes on.
     void Play(GestureMove move, Block& cell);
 

@@ -29,7 +29,7 @@ TEST(BoardSizesTest, ABoardIsPlayedOnlyWithinTheGamesCapAndHalfOfTheLowestMemory
         {4096, 4096, 0, {8 * GiB, None, None}, ""},
         // Building a new board holds the previous board's cells too: twice as much at this size.
         {4096, 4096, Largest, {8 * GiB, None, None},
-         "it would take about 7.6 GiB while the previous board is still held, more than half of this machine's 8 GiB of memory"},
+         "it would take about 7.6 GiB, more than half of this machine's 8 GiB of memory"},
         {4096, 4096, Largest, {16 * GiB, None, None}, ""},
         {4096, 4096, 81, {24 * GiB, 6 * GiB, None},
          "it would take about 3.8 GiB, more than half of the address-space limit of 6 GiB set for this program"},

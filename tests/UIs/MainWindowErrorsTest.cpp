@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -125,23 +126,6 @@ TEST(MainWindowErrors, ABoardTooLargeForTheGameOrTheMemoryIsReportedAndTheDefaul
     }
 }
 
-// A new game built its board beside the previous one, beyond what the memory check had counted.
-TEST(MainWindowErrors, ANewBoardIsJudgedWithThePreviousBoardStillHeld)
-{
-    // Half of 160 MiB holds the program with one board of 200 x 200 cells, not with two.
-    Sandbox sandbox(Settings(3, 200, 200, 10, false));
-    Window window({160ull << 20});
-    EXPECT_EQ(window.Box(), nullptr);
-    EXPECT_EQ(window.Board().contentsRect().size(), QSize(200 * 28, 200 * 28));
-
-    window.Get().CreateNewGame();
-    ASSERT_TRUE(WaitFor([&] { return window.Box() != nullptr; }));
-    const QString text = window.Box()->text();
-    EXPECT_TRUE(text.contains(QStringLiteral("while the previous board is still held"))) << text.toStdString();
-    window.Box()->close();
-    EXPECT_EQ(window.Board().contentsRect().size(), QSize(9 * 28, 9 * 28));
-}
-
 // Boards far wider or taller than any window are played: the board scrolls.
 TEST(MainWindowErrors, ALongNarrowBoardIsPlayed)
 {
@@ -185,6 +169,34 @@ TEST(MainWindowErrors, ABoardTooLargeForTheMemoryIsReportedAndTheDefaultBoardIsP
     ASSERT_TRUE(WaitFor([&] { return window->Box() != nullptr; }));
     EXPECT_TRUE(window->Box()->text().contains(QStringLiteral("not enough memory"))) << window->Box()->text().toStdString();
     EXPECT_EQ(window->Board().contentsRect().size(), QSize(9 * 28, 9 * 28));
+}
+
+// A new game built its board beside the previous one, beyond what the memory check had counted; a
+// board that fits alone but not twice is now built once the previous one is gone.
+TEST(MainWindowErrors, ANewGameLetsGoOfThePreviousBoardWhenTwoWouldNotFit)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
+#endif
+    // Half of 1 GiB holds the program with one board of 1100 x 1100 cells, not with two.
+    Sandbox sandbox(Settings(3, 1100, 1100, 10, true));
+    auto window = std::make_unique<Window>(Platform::MemoryLimits{1ull << 30});
+    window->Click(window->SafeNumber(), R);
+    const QPointer<Block> previous = &window->Cell(0);
+    {
+        // Room for a new board where the previous one was, not for a second board of about 280 MiB.
+        const AddressSpaceLimit limit(rlim_t(150) << 20);
+        window->Get().CreateNewGame();
+    }
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(window->Box(), nullptr) << window->Box()->text().toStdString();
+    EXPECT_TRUE(previous.isNull());
+    EXPECT_EQ(window->Board().contentsRect().size(), QSize(1100 * 28, 1100 * 28));
+    // The previous game's log ends as at any new game, and the board let go of in between has none.
+    const QStringList logs = Sandbox::Logs();
+    ASSERT_EQ(logs.size(), 2);
+    EXPECT_TRUE(Sandbox::ReadFile(QStringLiteral("save/") + logs.first()).endsWith("ABORT\tCreate new game."));
 }
 
 }
