@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "MainWindow.h"
+#include "PoolThreads.h"
 #include "TerminationSignals.h"
 
 namespace Brisko {
@@ -14,6 +15,8 @@ App::App(char* programName)
     : ProgramNameOnly(programName)
     , QApplication(ArgumentCount, Arguments)
 {
+    // Before the board takes the memory that a thread started later might not find.
+    KeepApplicationPoolThreads();
 }
 
 // The window goes before the application's own teardown, which waits for the thread pool.

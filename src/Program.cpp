@@ -2,6 +2,7 @@
 
 #include "FusionStyle.h"
 #include "StartupWarmUp.h"
+#include "TerminationSignals.h"
 #include "Version.h"
 
 #include <QFont>
@@ -17,6 +18,8 @@ constexpr int TextPixelSize = 14;
 
 int Program::Main(int argc, char** argv)
 {
+    // First, so that no signal ends the process at once while it starts.
+    Platform::PrepareProcessSignals();
     // Runs beside the display connection and the window's set-up; joined when Main returns.
     const StartupWarmUp warmUp;
     const auto app = BuildAvaloniaApp(argc, argv);

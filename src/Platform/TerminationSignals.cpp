@@ -13,8 +13,10 @@ namespace Brisko::Platform {
 namespace {
 
 // The handler may do no more than an async-signal-safe write: it wakes the event loop through a
-// pipe, and the loop closes the window. The pipe stays open for the rest of the process, so a late
-// signal never writes into a descriptor number that has since been reused.
+// pipe, and the loop closes the window. A signal that comes before the window exists waits in the
+// pipe. The pipe stays open for the rest of the process, so a late signal never writes into a
+// descriptor number that has since been reused.
+int wakeReadEnd = -1;
 int wakeWriteEnd = -1;
 
 void WakeEventLoop(int)
@@ -26,13 +28,18 @@ void WakeEventLoop(int)
     errno = savedErrno;
 }
 
+// Caught and let pass, the signal leaves only the failure of the call that raised it (EFBIG past
+// the file size limit, EPIPE into a closed pipe). Unlike an ignored signal, a caught one is back
+// at its default in a program that this one starts.
+void LetTheCallFail(int) {}
+
 bool OpenWakePipe(int (&ends)[2])
 {
     if (::pipe(ends) != 0)
         return false;
     for (const int end : ends) {
-        // Non-blocking, so the handler never waits on a full pipe; closed on exec, so a program the
-        // game starts does not inherit it.
+        // Non-blocking, so the handler never waits on a full pipe and a drain stops when it is
+        // empty; closed on exec, so a program the game starts does not inherit it.
         if (::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK) != 0
             || ::fcntl(end, F_SETFD, FD_CLOEXEC) != 0) {
             const int reason = errno;
@@ -45,37 +52,71 @@ bool OpenWakePipe(int (&ends)[2])
     return true;
 }
 
-void CatchUnlessIgnored(int number)
+// Opens the pipe on the first call only, so that its failure is told once.
+bool WakePipeOpen()
+{
+    static const bool open = [] {
+        int ends[2];
+        if (!OpenWakePipe(ends)) {
+            qErrnoWarning("Brisko: no pipe for the termination signals, which end the game at once");
+            return false;
+        }
+        wakeReadEnd = ends[0];
+        wakeWriteEnd = ends[1];
+        return true;
+    }();
+    return open;
+}
+
+void CatchUnlessIgnored(int number, void (*handler)(int))
 {
     struct sigaction inherited {};
     if (::sigaction(number, nullptr, &inherited) != 0 || inherited.sa_handler == SIG_IGN)
         return;
     struct sigaction action {};
-    action.sa_handler = WakeEventLoop;
+    action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(number, &action, nullptr);
 }
 
+bool CatchTerminationSignals()
+{
+    if (!WakePipeOpen())
+        return false;
+    for (const int number : { SIGTERM, SIGINT, SIGHUP })
+        CatchUnlessIgnored(number, WakeEventLoop);
+    return true;
+}
+
+void DrainWakePipe()
+{
+    char bytes[64];
+    while (::read(wakeReadEnd, bytes, sizeof bytes) > 0) {
+    }
+}
+
+}
+
+void PrepareProcessSignals()
+{
+    for (const int number : { SIGPIPE, SIGXFSZ })
+        CatchUnlessIgnored(number, LetTheCallFail);
+    CatchTerminationSignals();
 }
 
 void CloseOnTerminationSignals(QWidget& window)
 {
-    int ends[2];
-    if (!OpenWakePipe(ends)) {
-        qErrnoWarning("Brisko: no pipe for the termination signals, which end the game at once");
+    if (!CatchTerminationSignals())
         return;
-    }
-    wakeWriteEnd = ends[1];
-    auto* notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, &window);
+    auto* notifier = new QSocketNotifier(wakeReadEnd, QSocketNotifier::Read, &window);
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [notifier, &window] {
-        // Signals that follow still land in the pipe, where nobody reads them: the window is
-        // closing already.
         notifier->setEnabled(false);
         window.close();
+        // Signals that came until the window had closed asked for the same close; none of them is
+        // left to close a later window.
+        DrainWakePipe();
     });
-    for (const int number : { SIGTERM, SIGINT, SIGHUP })
-        CatchUnlessIgnored(number);
 }
 
 }

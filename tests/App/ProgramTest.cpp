@@ -1,10 +1,17 @@
 #include "MainWindow.h"
 #include "Program.h"
+#include "TerminationSignals.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 using namespace Brisko;
 
@@ -41,3 +48,54 @@ TEST(Program, QtOptionsOnTheCommandLineLeaveTheWindowAsItIs)
     }
     QDir::setCurrent(previous);
 }
+
+#if defined(Q_OS_UNIX)
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+/// In a child process: a termination signal comes once start-up has begun, before the window
+/// exists; then the program starts as usual, with logging on. Exits with 0 when the program ended
+/// with 0 and left what a close leaves: the settings written, no log of the untouched game.
+[[noreturn]] void StartAfterTerminationSignal()
+{
+    // A window that never closes ends the child instead of holding the test.
+    ::alarm(60);
+    QTemporaryDir dir;
+    if (!dir.isValid() || !QDir::setCurrent(dir.path()))
+        std::_Exit(2);
+    // Spaces that a written file would not have.
+    const QByteArray given = R"({ "Difficulty": 3, "Width": 6, "Height": 5, "Count": 3, "LogEnabled": true })";
+    const QByteArray written = R"({"Difficulty":3,"Width":6,"Height":5,"Count":3,"LogEnabled":true})";
+    QFile settings(QStringLiteral("Brisko.bcfg"));
+    if (!settings.open(QIODevice::WriteOnly) || settings.write(given) != given.size())
+        std::_Exit(2);
+    settings.close();
+
+    Platform::PrepareProcessSignals();
+    std::raise(SIGTERM);
+    char name[] = "Brisko";
+    char* arguments[] = { name, nullptr };
+    const int code = Program::Main(1, arguments);
+
+    const QByteArray saved = FileBytes(QStringLiteral("Brisko.bcfg"));
+    const QStringList logs = QDir(QStringLiteral("save")).entryList({ QStringLiteral("*.bsave") }, QDir::Files);
+    std::fprintf(stderr, "exit code %d, settings %s, logs left %d\n", code, saved.constData(), int(logs.size()));
+    dir.remove();
+    std::_Exit(code == 0 && saved == written && logs.isEmpty() ? 0 : 1);
+}
+
+}
+
+// A signal in the first moments of start-up once ended the program at once, leaving a log cut after
+// its first lines and the settings unsaved.
+TEST(Program, ATerminationSignalBeforeTheWindowExistsClosesItAsSoonAsItShows)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(StartAfterTerminationSignal(), ::testing::ExitedWithCode(0), "");
+}
+#endif

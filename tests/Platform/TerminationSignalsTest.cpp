@@ -1,13 +1,18 @@
 #include "TerminationSignals.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <ostream>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Brisko::Platform;
 
@@ -93,4 +98,94 @@ TEST(TerminationSignalsInheritance, ASignalTheParentIgnoredStaysIgnored)
     std::raise(SIGTERM);
     EXPECT_TRUE(ClosesWithin(window, 5000));
     std::signal(SIGHUP, SIG_DFL);
+}
+
+namespace {
+
+/// A write that the system refuses with a signal besides its error: gives the error.
+struct RefusedWrite {
+    int (*write)();
+    int error;
+    const char* label;
+};
+
+void PrintTo(const RefusedWrite& write, std::ostream* out)
+{
+    *out << write.label;
+}
+
+int WriteIntoPipeWithoutReader()
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return -1;
+    ::close(ends[0]);
+    return ::write(ends[1], "x", 1) == -1 ? errno : 0;
+}
+
+int WritePastFileSizeLimit()
+{
+    QByteArray path = QDir::tempPath().toLocal8Bit() + "/BriskoFileSizeLimitXXXXXX";
+    const int file = ::mkstemp(path.data());
+    if (file < 0)
+        return -1;
+    ::unlink(path.constData());
+    rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    // The first write stops at the limit; the next one, as a retry of the rest, goes past it.
+    if (::write(file, "12345678", 8) != 4)
+        return -1;
+    return ::write(file, "5678", 4) == -1 ? errno : 0;
+}
+
+/// In a child process, started as from a desktop, with both signals at their default, which ends
+/// the process; then as the program starts.
+void StartWithWriteSignalsAtDefault()
+{
+    std::signal(SIGPIPE, SIG_DFL);
+    std::signal(SIGXFSZ, SIG_DFL);
+    PrepareProcessSignals();
+}
+
+/// Exits with the error the write failed with.
+[[noreturn]] void StartThenWrite(int (*write)())
+{
+    StartWithWriteSignalsAtDefault();
+    std::_Exit(write());
+}
+
+/// Becomes a shell that sends itself the signal.
+[[noreturn]] void StartThenStartProgramThatRaises(int number)
+{
+    StartWithWriteSignalsAtDefault();
+    const std::string command = "kill -s " + std::string(number == SIGPIPE ? "PIPE" : "XFSZ") + " $$";
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    std::_Exit(127);
+}
+
+class RefusedWriteTest : public ::testing::TestWithParam<RefusedWrite> {};
+
+}
+
+// Standard error a closed pipe, or a log that reaches the file size limit, once ended the program at
+// once, cutting the log mid-line and losing the settings.
+TEST_P(RefusedWriteTest, FailsWithItsErrorInsteadOfEndingTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(StartThenWrite(GetParam().write), ::testing::ExitedWithCode(GetParam().error), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, RefusedWriteTest,
+                         ::testing::Values(RefusedWrite { WriteIntoPipeWithoutReader, EPIPE, "ClosedPipe" },
+                                           RefusedWrite { WritePastFileSizeLimit, EFBIG, "PastFileSizeLimit" }),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A browser the game opens must not inherit the game's indifference to these signals.
+TEST(ProcessSignalsInheritance, AProgramTheGameStartsHasTheWriteSignalsAtTheirDefault)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int number : { SIGPIPE, SIGXFSZ })
+        EXPECT_EXIT(StartThenStartProgramThatRaises(number), ::testing::KilledBySignal(number), "") << number;
 }

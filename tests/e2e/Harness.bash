@@ -30,9 +30,10 @@ start_x() {
 
 # Starts the program in the working directory and waits for its window; sets WINDOW. The program
 # gets every signal at its default, as a desktop session starts it: a background job of a script
-# would otherwise inherit SIGINT ignored.
+# would otherwise inherit SIGINT ignored. Its standard error is the log's unless PROGRAM_STDERR_FD
+# names another descriptor.
 start_program() {
-  (cd "$WORK" && exec env --default-signal "$BRISKO" >>"$OUTPUT/program.log" 2>&1) &
+  (cd "$WORK" && exec env --default-signal "$BRISKO" >>"$OUTPUT/program.log" 2>&"${PROGRAM_STDERR_FD:-1}") &
   PROGRAM_PID=$!
   wait_until 30 find_window "^$1\$" || fail "no window named $1; the program wrote: $(tail -n5 "$OUTPUT/program.log")"
   xdotool windowfocus --sync "$WINDOW"

@@ -70,4 +70,12 @@ run untouched none plain HUP
 run dialog flag dialog TERM
 expect_aborted_log
 
-echo "PASS: TERM, INT, HUP, two signals, an untouched game and an open dialog all closed in order"
+# Standard error a pipe whose reader has gone, as when the terminal or the pipeline that read it has
+# closed. Without XDG_RUNTIME_DIR Qt writes a warning there as the program starts.
+unset XDG_RUNTIME_DIR
+exec {closed_stderr}> >(exit 0)
+wait $!
+PROGRAM_STDERR_FD=$closed_stderr run closed-stderr flag plain TERM
+expect_aborted_log
+
+echo "PASS: TERM, INT, HUP, two signals, an untouched game, an open dialog and a closed standard error all closed in order"

@@ -1,0 +1,107 @@
+#include "PoolThreads.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(Q_OS_LINUX)
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace Brisko;
+
+namespace {
+
+/// From now on the process may grow by a little more than a megabyte of address space: too little
+/// for the stack of a new thread.
+void LimitAddressSpaceToCurrentUse()
+{
+    long pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm || std::fscanf(statm, "%ld", &pages) != 1)
+        std::_Exit(2);
+    std::fclose(statm);
+    rlimit limit {};
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + (1 << 20);
+    if (::setrlimit(RLIMIT_AS, &limit) != 0)
+        std::_Exit(2);
+}
+
+bool NewThreadStarts()
+{
+    pthread_t thread;
+    if (::pthread_create(&thread, nullptr, [](void*) -> void* { return nullptr; }, nullptr) != 0)
+        return false;
+    ::pthread_join(thread, nullptr);
+    return true;
+}
+
+/// In a child process: the pool gets its threads, then the system refuses any new one, as when a
+/// large board has taken the rest of an address space limit. A tall gradient fill, which the raster
+/// engine splits among the pool's threads and waits for, must still finish.
+[[noreturn]] void FillAfterThreadsAreRefused()
+{
+    // A fill that waits for good ends the child instead of holding the test.
+    ::alarm(60);
+    KeepApplicationPoolThreads();
+    QImage image(64, 4096, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    // Across the lines: a gradient down them has a fill of its own that the pool takes no part in.
+    QLinearGradient gradient(0, 0, image.width(), 0);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+    QPainter painter(&image);
+    LimitAddressSpaceToCurrentUse();
+    if (NewThreadStarts()) {
+        std::fputs("the limit let a new thread start, so it shows nothing\n", stderr);
+        std::_Exit(3);
+    }
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    std::_Exit(qAlpha(image.pixel(32, image.height() - 1)) == 255 ? 0 : 1);
+}
+
+[[noreturn]] void KeepThreadsThatAreRefused()
+{
+    LimitAddressSpaceToCurrentUse();
+    KeepApplicationPoolThreads();
+    std::_Exit(0);
+}
+
+bool AddressSpaceLimitHolds()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's own allocations need room that such a limit takes away.
+    return false;
+#else
+    return true;
+#endif
+}
+
+}
+
+// Under an address space limit a large board once left no room for the thread a paint asked for:
+// Qt's pool lost the paint's share of the work, and the window stayed black for good.
+TEST(PoolThreads, APaintNeedsNoNewThreadOnceThePoolHasItsThreads)
+{
+    if (!AddressSpaceLimitHolds())
+        GTEST_SKIP() << "no address space limit under AddressSanitizer";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(FillAfterThreadsAreRefused(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(PoolThreads, ThreadsRefusedAtStartEndTheProgramWithAMessage)
+{
+    if (!AddressSpaceLimitHolds())
+        GTEST_SKIP() << "no address space limit under AddressSanitizer";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(KeepThreadsThatAreRefused(), ::testing::ExitedWithCode(EXIT_FAILURE),
+                "Brisko cannot start: the system refused it the threads");
+}
+#endif
