@@ -15,9 +15,14 @@ constexpr std::uint64_t BytesPerCell = 240;
 /// The program with a small board: 49 MiB measured, rounded up.
 constexpr std::uint64_t ProgramBytes = 64ull << 20;
 
-/// The lowest of the limits, and how the player knows it.
+/// Address space that the running program holds beyond the memory it uses: its threads' stacks and
+/// heap areas, reserved but mostly untouched. Measured: about 405 MB of address space with a small
+/// board, against the 49 MiB in use; rounded up.
+constexpr std::uint64_t ReservedAddressSpace = 384ull << 20;
+
+/// How much of one limit the program may take, and how the player knows that limit.
 struct Bound {
-    std::uint64_t Bytes;
+    std::uint64_t Room;
     QString Text;
 };
 
@@ -29,16 +34,21 @@ QString GiB(std::uint64_t bytes)
     return text.endsWith(QStringLiteral(".0")) ? text.chopped(2) : text;
 }
 
-Bound LowestOf(const Platform::MemoryLimits& limits)
+// Memory that other programs share, the machine's or a control group's, is left half to them. The
+// address-space limit is this program's alone, but counts what it reserves beside what it uses.
+Bound TightestOf(const Platform::MemoryLimits& limits)
 {
+    const auto half = [](std::uint64_t bytes) { return bytes / 2; };
+    const std::uint64_t space = limits.AddressSpace;
     const Bound bounds[] = {
-        {limits.Physical, QStringLiteral("this machine's %1 GiB of memory")},
-        {limits.AddressSpace, QStringLiteral("the address-space limit of %1 GiB set for this program")},
-        {limits.ControlGroup, QStringLiteral("the memory limit of %1 GiB set for this program's control group")},
+        {half(limits.Physical), QStringLiteral("half of this machine's %1 GiB of memory").arg(GiB(limits.Physical))},
+        {space > ReservedAddressSpace ? space - ReservedAddressSpace : 0,
+         QStringLiteral("what the address-space limit of %1 GiB set for this program leaves it").arg(GiB(space))},
+        {half(limits.ControlGroup),
+         QStringLiteral("half of the memory limit of %1 GiB set for this program's control group").arg(GiB(limits.ControlGroup))},
     };
-    const Bound& lowest = *std::min_element(std::begin(bounds), std::end(bounds),
-                                            [](const Bound& a, const Bound& b) { return a.Bytes < b.Bytes; });
-    return {lowest.Bytes, lowest.Text.arg(GiB(lowest.Bytes))};
+    return *std::min_element(std::begin(bounds), std::end(bounds),
+                             [](const Bound& a, const Bound& b) { return a.Room < b.Room; });
 }
 
 }
@@ -54,11 +64,11 @@ std::uint64_t EstimatedPeakBytes(std::uint64_t cells, std::uint64_t previousCell
 
 QString MemoryRefusal(std::uint64_t cells, std::uint64_t previousCells, const Platform::MemoryLimits& limits)
 {
-    const Bound bound = LowestOf(limits);
+    const Bound bound = TightestOf(limits);
     const std::uint64_t peak = EstimatedPeakBytes(cells, previousCells);
-    if (peak <= bound.Bytes / 2)
+    if (peak <= bound.Room)
         return {};
-    return QStringLiteral("it would take about %1 GiB, more than half of %2").arg(GiB(peak), bound.Text);
+    return QStringLiteral("it would take about %1 GiB, more than %2").arg(GiB(peak), bound.Text);
 }
 
 }

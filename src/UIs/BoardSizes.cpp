@@ -25,6 +25,9 @@ QString BoardRefusal(BoardSize board, std::uint64_t previousCells, const Platfor
     const std::uint64_t cells = MineSweeper::BoardCells(board.Width, board.Height);
     if (cells > MineSweeper::MaxCells)
         return QStringLiteral("it has more than the %1 cells a game can hold").arg(MineSweeper::MaxCells);
+    // The program cannot do with less than the board it falls back to.
+    if (cells <= MineSweeper::BoardCells(FallbackBoard.Width, FallbackBoard.Height))
+        return {};
     return MemoryRefusal(cells, previousCells, memory);
 }
 

@@ -36,7 +36,8 @@ constexpr std::uint32_t FewestMines = 1;
 constexpr std::uint32_t MostMines = (LargestSide - 1) * (LargestSide - 1);
 
 /// Why a new game cannot have the board: more cells than the game holds, or more memory than the
-/// limits leave while it is built beside the previous board's cells. Empty when it can.
+/// limits leave while it is built beside the previous board's cells. Empty when it can, and always
+/// for a board no larger than the fallback board.
 QString BoardRefusal(BoardSize board, std::uint64_t previousCells, const Platform::MemoryLimits& memory);
 
 /// What the player is told of a board that cannot be played for the given reason, and of the

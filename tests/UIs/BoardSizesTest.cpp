@@ -31,8 +31,16 @@ TEST(BoardSizesTest, ABoardIsPlayedOnlyWithinTheGamesCapAndHalfOfTheLowestMemory
         {4096, 4096, Largest, {8 * GiB, None, None},
          "it would take about 7.6 GiB, more than half of this machine's 8 GiB of memory"},
         {4096, 4096, Largest, {16 * GiB, None, None}, ""},
-        {4096, 4096, 81, {24 * GiB, 6 * GiB, None},
-         "it would take about 3.8 GiB, more than half of the address-space limit of 6 GiB set for this program"},
+        // The address-space limit is the program's own, less the stacks and heap areas it reserves.
+        {4096, 4096, 81, {24 * GiB, 6 * GiB, None}, ""},
+        {4096, 4096, 81, {24 * GiB, 4 * GiB, None},
+         "it would take about 3.8 GiB, more than what the address-space limit of 4 GiB set for this program leaves it"},
+        {1000, 1000, 0, {24 * GiB, 600 * MiB, None},
+         "it would take about 0.3 GiB, more than what the address-space limit of 0.6 GiB set for this program leaves it"},
+        // The fallback board is played under any limit: the program cannot do with less.
+        {9, 9, 0, {24 * GiB, 100 * MiB, None}, ""},
+        {9, 10, 0, {24 * GiB, 100 * MiB, None},
+         "it would take about 0.1 GiB, more than what the address-space limit of 0.1 GiB set for this program leaves it"},
         {4096, 4096, 81, {24 * GiB, 7 * GiB, 6 * GiB},
          "it would take about 3.8 GiB, more than half of the memory limit of 6 GiB set for this program's control group"},
         {4096, 4096, 81, {8 * GiB, 16 * GiB, 32 * GiB}, ""},

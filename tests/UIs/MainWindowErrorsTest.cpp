@@ -92,7 +92,7 @@ TEST(MainWindowErrors, ALogThatFailsInAMoveIsReportedOnceAndTheGameGoesOn)
 
 TEST(MainWindowErrors, ABoardTooLargeForTheGameOrTheMemoryIsReportedAndTheDefaultBoardIsPlayed)
 {
-    // Half of 160 MiB leaves room for the program with a small board, not with 300 x 300 cells.
+    // 160 MiB leaves room for the program with the fallback board, not with 300 x 300 cells.
     constexpr std::uint64_t Small = 160ull << 20;
     constexpr auto None = Platform::MemoryLimits::None;
     struct {
@@ -104,7 +104,7 @@ TEST(MainWindowErrors, ABoardTooLargeForTheGameOrTheMemoryIsReportedAndTheDefaul
         {100000, 100000, PlayerMachine, "more than the 16777216 cells a game can hold"},
         {5000, 5000, {None, None, None}, "more than the 16777216 cells a game can hold"},
         {300, 300, {Small, None, None}, "more than half of this machine's 0.2 GiB of memory"},
-        {300, 300, {8 * GiB, Small, None}, "more than half of the address-space limit of 0.2 GiB"},
+        {300, 300, {8 * GiB, Small, None}, "more than what the address-space limit of 0.2 GiB set for this program leaves it"},
         {300, 300, {8 * GiB, 4 * GiB, Small}, "more than half of the memory limit of 0.2 GiB set for this program's control group"},
     };
     for (const auto& test : cases) {
