@@ -1,7 +1,7 @@
 #include "Program.h"
 
 #include "FusionStyle.h"
-#include "StartupWarmUp.h"
+#include "StartupMeasures.h"
 #include "TerminationSignals.h"
 #include "Version.h"
 
@@ -20,8 +20,6 @@ int Program::Main(int argc, char** argv)
 {
     // First, so that no signal ends the process at once while it starts.
     Platform::PrepareProcessSignals();
-    // Runs beside the display connection and the window's set-up; joined when Main returns.
-    const StartupWarmUp warmUp;
     const auto app = BuildAvaloniaApp(argc, argv);
     app->OnFrameworkInitializationCompleted();
     // Quits, with 0, when the last window has closed.
@@ -37,7 +35,9 @@ std::unique_ptr<App> Program::BuildAvaloniaApp(int argc, char** argv)
     App::setAttribute(Qt::AA_DontUseNativeMenuBar);
     static char defaultName[] = "Brisko";
     auto app = std::make_unique<App>(argc > 0 && argv[0] ? argv[0] : defaultName);
-    StartupWarmUp::ApplicationBuilt();
+    // Not earlier: the application's constructor sets the C locale, which no other thread may use
+    // meanwhile.
+    StartWarmUp();
     App::setApplicationVersion(QString::fromLatin1(ProductVersion));
     // Qt takes the palette from the platform theme (light or dark) and fills gaps from Fusion's.
     App::setStyle(new UIs::FusionStyle);

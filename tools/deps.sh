@@ -8,7 +8,7 @@ packages=(
   zlib1g-dev libssl-dev nlohmann-json3-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-noto-cjk fonts-inter fonts-dejavu-core
-  libfontconfig-dev libxcb-damage0-dev
+  libxcb-damage0-dev
   xvfb xauth xdotool x11-utils imagemagick time openbox
 )
 missing=()

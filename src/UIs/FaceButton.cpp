@@ -8,9 +8,7 @@ namespace Brisko::UIs {
 QSize FaceButton::sizeHint() const
 {
     ensurePolished();
-    const QSize glyph = _glyph.Size(text(), font(), [this] {
-        return fontMetrics().size(Qt::TextShowMnemonic, text());
-    });
+    const QSize glyph = fontMetrics().size(Qt::TextShowMnemonic, text());
     QStyleOptionButton option;
     initStyleOption(&option);
     // The style pads the given content as for any button; the text's minimum width applies only

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "MeasuredText.h"
-
 #include <QPushButton>
 
 namespace Brisko::UIs {
@@ -16,9 +14,6 @@ public:
     using QPushButton::QPushButton;
 
     QSize sizeHint() const override;
-
-private:
-    mutable MeasuredText _glyph;
 };
 
 }

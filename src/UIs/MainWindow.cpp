@@ -11,7 +11,6 @@
 #include "GlyphIcon.h"
 #include "Logger.h"
 #include "MachineMemory.h"
-#include "OneLineLabel.h"
 #include "PaddedLabel.h"
 #include "PlayerNotice.h"
 #include "PointerArgs.h"
@@ -51,10 +50,9 @@ QString DifficultyHeader(DifficultyMode mode)
     return QStringLiteral("&Difficulty (%1) ...").arg(ToString(mode));
 }
 
-template <typename Label = QLabel>
-Label* StatusLabel(const QString& text, QWidget& parent)
+QLabel* StatusLabel(const QString& text, QWidget& parent)
 {
-    auto* label = PaddedLabel<Label>(text);
+    QLabel* label = PaddedLabel(text);
     label->setParent(&parent);
     QFont font = label->font();
     font.setPixelSize(LabelPixelSize);
@@ -65,7 +63,7 @@ Label* StatusLabel(const QString& text, QWidget& parent)
 
 QLabel* EmojiLabel(const QString& glyph, QWidget& parent)
 {
-    auto* label = StatusLabel<OneLineLabel>(glyph, parent);
+    QLabel* label = StatusLabel(glyph, parent);
     label->setFont(WithColourEmoji(label->font()));
     return label;
 }

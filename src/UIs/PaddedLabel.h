@@ -9,10 +9,9 @@ namespace Brisko::UIs {
 inline constexpr int LabelPadding = 4;
 
 /// A label with that room around its text; its parent comes with the layout it is added to.
-template <typename Label = QLabel>
-Label* PaddedLabel(const QString& text)
+inline QLabel* PaddedLabel(const QString& text)
 {
-    auto* label = new Label(text);
+    auto* label = new QLabel(text);
     label->setMargin(LabelPadding);
     return label;
 }
