@@ -11,11 +11,11 @@
 #include "GlyphIcon.h"
 #include "Logger.h"
 #include "MachineMemory.h"
-#include "PaddedLabel.h"
 #include "PlayerNotice.h"
 #include "PointerArgs.h"
 #include "ScreenFit.h"
 #include "SettingsSaving.h"
+#include "StatusLabels.h"
 #include "UiThreadGate.h"
 
 #include <QCloseEvent>
@@ -41,41 +41,11 @@ const QString WinFace = QStringLiteral(u"😎");
 const QString LostFace = QStringLiteral(u"😵");
 
 constexpr int Border = 8;
-constexpr int LabelPixelSize = 24;
 constexpr int FacePixelSize = 30;
-constexpr int NumberLabelWidth = 60;
 
 QString DifficultyHeader(DifficultyMode mode)
 {
     return QStringLiteral("&Difficulty (%1) ...").arg(ToString(mode));
-}
-
-QLabel* StatusLabel(const QString& text, QWidget& parent)
-{
-    QLabel* label = PaddedLabel(text);
-    label->setParent(&parent);
-    QFont font = label->font();
-    font.setPixelSize(LabelPixelSize);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
-QLabel* EmojiLabel(const QString& glyph, QWidget& parent)
-{
-    QLabel* label = StatusLabel(glyph, parent);
-    label->setFont(WithColourEmoji(label->font()));
-    return label;
-}
-
-// At least as wide as the usual three digits, and wider for a number that needs it, so that every
-// number shows whole.
-QLabel* NumberLabel(QWidget& parent)
-{
-    auto* label = StatusLabel(QString(), parent);
-    label->setMinimumWidth(NumberLabelWidth);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
 }
 
 }
