@@ -51,8 +51,8 @@ public:
     std::int32_t ElapsedSeconds() const;
 
     /// Lays out a new board. Throws std::invalid_argument, before anything changes, for a board of
-    /// more than MaxCells cells; throws LogError when the new log cannot be opened (the board is then ready
-    /// and plays without a log).
+    /// more than MaxCells cells; throws LogError when the new log cannot be opened (the board is then
+    /// ready and plays without a log).
     bool CreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log);
 
     /// The in-board neighbours of the cell at index, in the order a chord uncovers them;

@@ -199,15 +199,13 @@ void MainWindow::CreateNewGame(std::uint32_t width, std::uint32_t height, std::u
 
 bool MainWindow::TryCreateMap(BoardSize board, bool log)
 {
-    // The previous board's cells live on while the new board is built.
-    const bool fitsBesidePrevious = BoardRefusal(board, _game.Blocks().size(), _memory).isEmpty();
-    const QString refusal = fitsBesidePrevious ? QString() : BoardRefusal(board, 0, _memory);
-    if (!refusal.isEmpty()) {
+    if (const QString refusal = BoardRefusal(board, 0, _memory); !refusal.isEmpty()) {
         TellPlayer(*this, RefusedBoardText(board, refusal));
         return false;
     }
     try {
-        if (!fitsBesidePrevious)
+        // The previous board's cells live on while the new board is built, where the memory allows.
+        if (!BoardRefusal(board, _game.Blocks().size(), _memory).isEmpty())
             LetGoOfPreviousBoard();
         _game.CreateMap(board.Width, board.Height, board.Count, log);
         if (log)
