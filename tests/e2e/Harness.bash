@@ -12,6 +12,12 @@ PROGRAM_PID=
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/VirtualDisplay.bash"
 # The program must show on the X server, whatever platform the caller's environment names.
 export QT_QPA_PLATFORM=xcb
+# A script runs the program in the C culture, whatever culture the caller's environment names, unless
+# it is about a culture and names that one. LC_ALL outranks LANG and every LC_ variable; Qt also takes
+# the language from LANGUAGE unless the culture is plain "C", which would leave the C library without
+# UTF-8.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 fail() {
   echo "FAIL: $*" >&2
