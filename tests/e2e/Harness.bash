@@ -42,7 +42,7 @@ start_program() {
   (cd "$WORK" && exec env --default-signal "$BRISKO" >>"$OUTPUT/program.log" 2>&"${PROGRAM_STDERR_FD:-1}") &
   PROGRAM_PID=$!
   wait_until 30 find_window "^$1\$" || fail "no window named $1; the program wrote: $(tail -n5 "$OUTPUT/program.log")"
-  xdotool windowfocus --sync "$WINDOW"
+  focus_window "$WINDOW" 10 || fail "the window named $1 did not take the focus"
 }
 
 find_window() {
@@ -69,7 +69,7 @@ screenshot() {
 
 # Waits for the program to end and checks that it ended with exit code 0.
 expect_clean_exit() {
-  wait_until 20 bash -c "! kill -0 $PROGRAM_PID 2>/dev/null" || fail "the program did not end"
+  wait_until 20 ended "$PROGRAM_PID" || fail "the program did not end"
   local status=0
   wait "$PROGRAM_PID" || status=$?
   PROGRAM_PID=
