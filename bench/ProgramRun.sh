@@ -18,6 +18,14 @@ source "$(dirname "$0")/../tools/VirtualDisplay.bash"
 start_scratch_display 1920x1080x24
 OUTPUT=$SCRATCH
 
+# A deadline far beyond what the largest board takes to paint or to end, so that a stuck run says
+# where it stuck.
+DEADLINE_SECONDS=300
+fail() {
+  echo "ProgramRun: $*" >&2
+  exit 1
+}
+
 # The screen is black until the window draws: the window's middle turns grey once it has painted.
 painted() {
   local window=$1
@@ -37,15 +45,21 @@ for side in "$@"; do
   (cd "$work" && exec /usr/bin/time -f '%M' -o "$work/rss" "$BRISKO" >/dev/null 2>&1) &
   program=$!
   window=
+  deadline=$((SECONDS + DEADLINE_SECONDS))
   until [[ -n $window ]] && painted "$window"; do
+    ended "$program" && fail "side $side: the program ended before it painted"
+    ((SECONDS < deadline)) || fail "side $side: no painted window in $DEADLINE_SECONDS s"
     window=$(xdotool search --onlyvisible --name '^Brisko$' 2>/dev/null | head -n1 || true)
     sleep 0.02
   done
   end=$(date +%s.%N)
   if [[ -n $NEW_GAME ]]; then
-    xdotool windowfocus --sync "$window" key --clearmodifiers alt+g n
+    focus_window "$window" 30 || fail "side $side: the window did not take the focus"
+    xdotool key --clearmodifiers alt+g n
   fi
-  xdotool windowfocus --sync "$window" key --clearmodifiers alt+g e
+  focus_window "$window" 30 || fail "side $side: the window did not take the focus"
+  xdotool key --clearmodifiers alt+g e
+  wait_until "$DEADLINE_SECONDS" ended "$program" || fail "side $side: the program did not end"
   wait "$program"
   printf '%-6s %14.2f %12d\n' "$side" "$(awk "BEGIN { print $end - $start }")" $(($(cat "$work/rss") / 1024))
 done

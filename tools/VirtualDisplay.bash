@@ -15,12 +15,27 @@ wait_until() {
   done
 }
 
+ended() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
 # Ends a child process and waits until it is gone: a server that is still shutting down when the
 # next script's server takes its display number removes that server's socket.
 stop() {
   kill "$1" 2>/dev/null || return 0
-  wait_until 10 bash -c "! kill -0 $1 2>/dev/null" || kill -KILL "$1" 2>/dev/null || true
+  wait_until 10 ended "$1" || kill -KILL "$1" 2>/dev/null || true
   wait "$1" 2>/dev/null || true
+}
+
+# Gives the window the input focus and waits, up to a deadline in seconds, until it has it. (xdotool's
+# own "windowfocus --sync" gives up after some seconds and reports success all the same.)
+focus_window() {
+  xdotool windowfocus "$1" 2>/dev/null || return 1
+  wait_until "$2" has_focus "$1"
+}
+
+has_focus() {
+  [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$1" ]]
 }
 
 xdpyinfo_answers() {

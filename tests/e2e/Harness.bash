@@ -12,6 +12,12 @@ PROGRAM_PID=
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/VirtualDisplay.bash"
 # The program must show on the X server, whatever platform the caller's environment names.
 export QT_QPA_PLATFORM=xcb
+# A script runs the program in the C culture, whatever culture the caller's environment names, unless
+# it is about a culture and names that one. LC_ALL outranks LANG and every LC_ variable; Qt also takes
+# the language from LANGUAGE unless the culture is plain "C", which would leave the C library without
+# UTF-8.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 fail() {
   echo "FAIL: $*" >&2
@@ -36,7 +42,7 @@ start_program() {
   (cd "$WORK" && exec env --default-signal "$BRISKO" >>"$OUTPUT/program.log" 2>&"${PROGRAM_STDERR_FD:-1}") &
   PROGRAM_PID=$!
   wait_until 30 find_window "^$1\$" || fail "no window named $1; the program wrote: $(tail -n5 "$OUTPUT/program.log")"
-  xdotool windowfocus --sync "$WINDOW"
+  focus_window "$WINDOW" 10 || fail "the window named $1 did not take the focus"
 }
 
 find_window() {
@@ -63,7 +69,7 @@ screenshot() {
 
 # Waits for the program to end and checks that it ended with exit code 0.
 expect_clean_exit() {
-  wait_until 20 bash -c "! kill -0 $PROGRAM_PID 2>/dev/null" || fail "the program did not end"
+  wait_until 20 ended "$PROGRAM_PID" || fail "the program did not end"
   local status=0
   wait "$PROGRAM_PID" || status=$?
   PROGRAM_PID=

@@ -74,7 +74,7 @@ expect_aborted_log
 # closed. Without XDG_RUNTIME_DIR Qt writes a warning there as the program starts.
 unset XDG_RUNTIME_DIR
 exec {closed_stderr}> >(exit 0)
-wait $!
+wait_until 10 ended $! || fail "the reader of standard error did not end"
 PROGRAM_STDERR_FD=$closed_stderr run closed-stderr flag plain TERM
 expect_aborted_log
 
