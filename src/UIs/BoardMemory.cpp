@@ -1,7 +1,6 @@
 #include "BoardMemory.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Brisko::UIs {
 
@@ -26,12 +25,32 @@ struct Bound {
     QString Text;
 };
 
-QString GiB(std::uint64_t bytes)
+enum class Rounding { Nearest, Up, Down };
+
+std::uint64_t Divided(std::uint64_t dividend, std::uint64_t divisor, Rounding rounding)
 {
-    const double gib = double(bytes) / double(1ull << 30);
-    // A tenth below 10 GiB, where it still tells boards apart; whole GiB above.
-    const QString text = QString::number(gib, 'f', gib < 10 ? 1 : 0);
-    return text.endsWith(QStringLiteral(".0")) ? text.chopped(2) : text;
+    const std::uint64_t quotient = dividend / divisor;
+    const std::uint64_t remainder = dividend % divisor;
+    switch (rounding) {
+    case Rounding::Up:
+        return quotient + (remainder != 0 ? 1 : 0);
+    case Rounding::Down:
+        return quotient;
+    case Rounding::Nearest:
+        break;
+    }
+    return quotient + (remainder >= divisor - remainder ? 1 : 0);
+}
+
+/// A tenth below 10 GiB, where it still tells boards apart; whole GiB above. A need rounded up and
+/// a room rounded down never read alike.
+QString GiB(std::uint64_t bytes, Rounding rounding = Rounding::Nearest)
+{
+    constexpr std::uint64_t Unit = 1ull << 30;
+    if (bytes >= 10 * Unit)
+        return QString::number(Divided(bytes, Unit, rounding));
+    const std::uint64_t tenths = Divided(bytes * 10, Unit, rounding);
+    return tenths % 10 == 0 ? QString::number(tenths / 10) : QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
 }
 
 // Memory that other programs share, the machine's or a control group's, is left half to them. The
@@ -41,11 +60,11 @@ Bound TightestOf(const Platform::MemoryLimits& limits)
     const auto half = [](std::uint64_t bytes) { return bytes / 2; };
     const std::uint64_t space = limits.AddressSpace;
     const Bound bounds[] = {
-        {half(limits.Physical), QStringLiteral("half of this machine's %1 GiB of memory").arg(GiB(limits.Physical))},
+        {half(limits.Physical), QStringLiteral("that is half of this machine's %1 GiB of memory").arg(GiB(limits.Physical))},
         {space > ReservedAddressSpace ? space - ReservedAddressSpace : 0,
-         QStringLiteral("what the address-space limit of %1 GiB set for this program leaves it").arg(GiB(space))},
+         QStringLiteral("that the address-space limit of %1 GiB set for this program leaves it").arg(GiB(space))},
         {half(limits.ControlGroup),
-         QStringLiteral("half of the memory limit of %1 GiB set for this program's control group").arg(GiB(limits.ControlGroup))},
+         QStringLiteral("that is half of the memory limit of %1 GiB set for this program's control group").arg(GiB(limits.ControlGroup))},
     };
     return *std::min_element(std::begin(bounds), std::end(bounds),
                              [](const Bound& a, const Bound& b) { return a.Room < b.Room; });
@@ -68,7 +87,8 @@ QString MemoryRefusal(std::uint64_t cells, std::uint64_t previousCells, const Pl
     const std::uint64_t peak = EstimatedPeakBytes(cells, previousCells);
     if (peak <= bound.Room)
         return {};
-    return QStringLiteral("it would take about %1 GiB, more than %2").arg(GiB(peak), bound.Text);
+    return QStringLiteral("it would take about %1 GiB, more than the %2 GiB %3")
+        .arg(GiB(peak, Rounding::Up), GiB(bound.Room, Rounding::Down), bound.Text);
 }
 
 }

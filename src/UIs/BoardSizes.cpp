@@ -1,6 +1,7 @@
 #include "BoardSizes.h"
 
 #include "BoardMemory.h"
+#include "BoardView.h"
 #include "Config.h"
 #include "MineSweeper.h"
 
@@ -25,6 +26,10 @@ QString BoardRefusal(BoardSize board, std::uint64_t previousCells, const Platfor
     const std::uint64_t cells = MineSweeper::BoardCells(board.Width, board.Height);
     if (cells > MineSweeper::MaxCells)
         return QStringLiteral("it has more than the %1 cells a game can hold").arg(MineSweeper::MaxCells);
+    if (board.Width > BoardView::MostCellsAlong)
+        return QStringLiteral("it has more than the %1 columns a window can lay out").arg(BoardView::MostCellsAlong);
+    if (board.Height > BoardView::MostCellsAlong)
+        return QStringLiteral("it has more than the %1 rows a window can lay out").arg(BoardView::MostCellsAlong);
     // The program cannot do with less than the board it falls back to.
     if (cells <= MineSweeper::BoardCells(FallbackBoard.Width, FallbackBoard.Height))
         return {};

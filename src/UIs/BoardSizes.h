@@ -35,9 +35,9 @@ constexpr std::uint32_t FewestMines = 1;
 /// The most mines that the largest board keeps under the game's cap of (width - 1) x (height - 1).
 constexpr std::uint32_t MostMines = (LargestSide - 1) * (LargestSide - 1);
 
-/// Why a new game cannot have the board: more cells than the game holds, or more memory than the
-/// limits leave while it is built beside the previous board's cells. Empty when it can, and always
-/// for a board no larger than the fallback board.
+/// Why a new game cannot have the board: more cells than the game holds, a side longer than the
+/// window can lay out, or more memory than the limits leave while it is built beside the previous
+/// board's cells. Empty when it can, and always for a board no larger than the fallback board.
 QString BoardRefusal(BoardSize board, std::uint64_t previousCells, const Platform::MemoryLimits& memory);
 
 /// What the player is told of a board that cannot be played for the given reason, and of the

@@ -31,6 +31,9 @@ public:
     static constexpr int CellStep = 28;
     /// How far a button reaches past its slot on every side.
     static constexpr int Overhang = (CellSize - CellStep) / 2;
+    /// The most cells along either side of a board: a widget is at most QWIDGETSIZE_MAX pixels
+    /// wide and high.
+    static constexpr std::uint32_t MostCellsAlong = (QWIDGETSIZE_MAX - 2 * Overhang) / CellStep;
 
     explicit BoardView(QWidget* parent = nullptr);
     ~BoardView() override;

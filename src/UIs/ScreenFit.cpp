@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace Brisko::UIs {
 
 namespace {
@@ -24,6 +26,21 @@ QSize FrameOf(const QWidget& window)
     return window.frameGeometry().size() - window.size();
 }
 
+/// Moves a window that is about to take the given size the least distance that puts it, frame
+/// included, wholly on its screen's available area; one larger than the area keeps its top left
+/// corner on it.
+void KeepOnScreen(QWidget& window, QSize size)
+{
+    const QRect available = window.screen()->availableGeometry();
+    const QRect outer(window.pos(), size + FrameOf(window));
+    // Along each axis: back from the far edge, then, should it still pass, up to the near edge.
+    const auto within = [](int from, int length, int first, int end) { return std::max(first, std::min(from, end - length)); };
+    const QPoint place(within(outer.x(), outer.width(), available.left(), available.left() + available.width()),
+                       within(outer.y(), outer.height(), available.top(), available.top() + available.height()));
+    if (place != outer.topLeft())
+        window.move(place);
+}
+
 }
 
 ScreenFit::ScreenFit(QWidget& window, BoardScroller& board)
@@ -36,21 +53,21 @@ ScreenFit::ScreenFit(QWidget& window, BoardScroller& board)
 
 void ScreenFit::Fit()
 {
-    // Sizes come from the hints: a shown window takes its new size only later.
-    _board.SetLimit(BoardScroller::Unlimited);
-    Invalidate(_board);
-    const QSize whole = _window.sizeHint();
     _frame = FrameOf(_window);
     const QSize room = _window.screen()->availableGeometry().size() - _frame;
-    const bool fits = whole.width() <= room.width() && whole.height() <= room.height();
-    if (!fits) {
+    // Sizes come from the hints: a shown window takes its new size only later. The board's room is
+    // held to the screen's from the start, since a layout adds up no size beyond QLAYOUTSIZE_MAX
+    // and a window's hint around a larger board would not tell what lies beside it.
+    _board.SetLimit(room);
+    Invalidate(_board);
+    const QSize whole = _window.sizeHint();
+    if (whole.width() > room.width() || whole.height() > room.height()) {
         const QSize besideBoard = whole - _board.sizeHint();
         _board.SetLimit((room - besideBoard).expandedTo(QSize(0, 0)));
         Invalidate(_board);
     }
     _window.layout()->activate();
-    if (!fits)
-        CentreOnScreen(_window, _window.sizeHint());
+    KeepOnScreen(_window, _window.sizeHint());
 }
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
@@ -67,13 +84,8 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
 
 void MoveToScreenCentre(QWidget& window)
 {
-    CentreOnScreen(window, window.size());
-}
-
-void CentreOnScreen(QWidget& window, QSize size)
-{
     const QRect available = window.screen()->availableGeometry();
-    const QSize outer = size + FrameOf(window);
+    const QSize outer = window.size() + FrameOf(window);
     window.move(available.topLeft() + QPoint((available.width() - outer.width()) / 2, (available.height() - outer.height()) / 2));
 }
 

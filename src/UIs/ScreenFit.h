@@ -11,7 +11,8 @@ class BoardScroller;
 
 /// Sizes a window that keeps the size of its content, the board's room included: the whole board
 /// when the window then fits the available area of its screen, else as much of the board as keeps
-/// the window, frame included, within that area, and the window centred on it.
+/// the window, frame included, within that area; and moves the window the least distance that puts
+/// it wholly on that area.
 class ScreenFit : public QObject {
     Q_OBJECT
 
@@ -33,7 +34,5 @@ private:
 
 /// Places a window of its final size, frame included, in the middle of its screen's available area.
 void MoveToScreenCentre(QWidget& window);
-/// The same for a window that is about to take the given size.
-void CentreOnScreen(QWidget& window, QSize size);
 
 }

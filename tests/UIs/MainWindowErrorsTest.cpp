@@ -90,7 +90,7 @@ TEST(MainWindowErrors, ALogThatFailsInAMoveIsReportedOnceAndTheGameGoesOn)
     EXPECT_EQ(window.Face(), Smile);
 }
 
-TEST(MainWindowErrors, ABoardTooLargeForTheGameOrTheMemoryIsReportedAndTheDefaultBoardIsPlayed)
+TEST(MainWindowErrors, ABoardTooLargeForTheGameTheWindowOrTheMemoryIsReportedAndTheDefaultBoardIsPlayed)
 {
     // 160 MiB leaves room for the program with the fallback board, not with 300 x 300 cells.
     constexpr std::uint64_t Small = 160ull << 20;
@@ -103,9 +103,11 @@ TEST(MainWindowErrors, ABoardTooLargeForTheGameOrTheMemoryIsReportedAndTheDefaul
     } const cases[] = {
         {100000, 100000, PlayerMachine, "more than the 16777216 cells a game can hold"},
         {5000, 5000, {None, None, None}, "more than the 16777216 cells a game can hold"},
-        {300, 300, {Small, None, None}, "more than half of this machine's 0.2 GiB of memory"},
-        {300, 300, {8 * GiB, Small, None}, "more than what the address-space limit of 0.2 GiB set for this program leaves it"},
-        {300, 300, {8 * GiB, 4 * GiB, Small}, "more than half of the memory limit of 0.2 GiB set for this program's control group"},
+        {599187, 3, PlayerMachine, "more than the 599186 columns a window can lay out"},
+        {3, 599187, PlayerMachine, "more than the 599186 rows a window can lay out"},
+        {300, 300, {Small, None, None}, "more than the 0 GiB that is half of this machine's 0.2 GiB of memory"},
+        {300, 300, {8 * GiB, Small, None}, "more than the 0 GiB that the address-space limit of 0.2 GiB set for this program leaves it"},
+        {300, 300, {8 * GiB, 4 * GiB, Small}, "more than the 0 GiB that is half of the memory limit of 0.2 GiB set for this program's control group"},
     };
     for (const auto& test : cases) {
         const QString size = QStringLiteral("%1 × %2").arg(test.Width).arg(test.Height);

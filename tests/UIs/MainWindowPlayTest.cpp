@@ -247,6 +247,40 @@ TEST(MainWindowScrolling, ABoardLargerThanTheScreenScrollsInAWindowWithinIt)
     EXPECT_EQ(last.bottomRight(), viewport.rect().bottomRight());
 }
 
+// A layout adds up no size beyond 524287 pixels: a window sized around such a board lay far off its
+// screen, without scroll bars.
+TEST(MainWindowScrolling, ABoardLongerThanALayoutCanSizeScrollsInAWindowWithinTheScreen)
+{
+    struct {
+        int Width;
+        int Height;
+    } const cases[] = {{3, 20000}, {100000, 3}, {2, 599186}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.Width << " x " << test.Height);
+        Sandbox sandbox(Settings(3, test.Width, test.Height, 1, false));
+        Window window;
+        QWidget& main = window.Get();
+        ExpectWithinAndCentredOn(main, *main.screen());
+        EXPECT_EQ(window.Box(), nullptr);
+        EXPECT_EQ(window.Board().contentsRect().size(), QSize(test.Width, test.Height) * BoardView::CellStep);
+        const bool across = test.Width > test.Height;
+        EXPECT_EQ(BoardRoom(window).horizontalScrollBar()->isVisible(), across);
+        EXPECT_EQ(BoardRoom(window).verticalScrollBar()->isVisible(), !across);
+        // The face lies in the window, and the window, frame included, as long as the screen's room.
+        QPushButton& face = *main.findChild<QPushButton*>(QStringLiteral("reset"));
+        EXPECT_TRUE(main.rect().contains(QRect(face.mapTo(&main, QPoint()), face.size())));
+        const QSize outer = main.frameGeometry().size();
+        const QSize available = main.screen()->availableGeometry().size();
+        EXPECT_EQ(across ? outer.width() : outer.height(), across ? available.width() : available.height());
+
+        ScrollToTheEnd(window);
+        QWidget& viewport = *BoardRoom(window).viewport();
+        const int last = test.Width * test.Height - 1;
+        const QRect lastButton(window.Board().mapTo(&viewport, window.Board().CellRect(last).topLeft()), QSize(30, 30));
+        EXPECT_EQ(lastButton.bottomRight(), viewport.rect().bottomRight());
+    }
+}
+
 TEST(MainWindowScrolling, GesturesOnAScrolledBoardReachTheCellUnderThePointer)
 {
     Sandbox sandbox(Settings(3, 100, 100, 10));

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -86,21 +87,44 @@ TEST(MainWindowLayout, TheMenuHoldsTheCommandsInOrder)
     EXPECT_FALSE(window.Action(QStringLiteral("log")).isCheckable());
 }
 
-TEST(MainWindowLayout, ANewGameOfAnotherSizeResizesTheWindow)
+// A window that grows past its screen's edge is moved back onto it, no further than it must.
+TEST(MainWindowLayout, ANewGameOfAnotherSizeResizesTheWindowAndKeepsItOnItsScreen)
 {
-    Sandbox sandbox(Settings(0));
-    Window window;
-    const QSize easy = window.Get().size();
-    window.Action(QStringLiteral("difficulty")).trigger();
-    auto* dialog = window.Get().findChild<DifficultyWindow*>();
-    ASSERT_NE(dialog, nullptr);
-    for (QRadioButton* choice : dialog->findChildren<QRadioButton*>())
-        if (choice->text() == QStringLiteral("Hard"))
-            choice->click();
-    dialog->close();
-    window.Choose(QStringLiteral("&New Game"));
-    EXPECT_TRUE(WaitFor([&] { return window.Get().width() == 30 * 28 + 16; }));
-    EXPECT_GT(window.Get().height(), easy.height());
+    struct {
+        QPoint Start;
+        bool AgainstRight;
+        bool AgainstBottom;
+    } const cases[] = {
+        {{100, 100}, false, false},
+        {{1500, 100}, true, false},
+        {{100, 600}, false, true},
+        {{1500, 600}, true, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.Start.x() << "," << test.Start.y());
+        Sandbox sandbox(Settings(0));
+        Window window;
+        QWidget& main = window.Get();
+        const QSize easy = main.size();
+        main.move(test.Start);
+        ASSERT_TRUE(WaitFor([&] { return main.frameGeometry().topLeft() == test.Start; }));
+        window.Action(QStringLiteral("difficulty")).trigger();
+        auto* dialog = main.findChild<DifficultyWindow*>();
+        ASSERT_NE(dialog, nullptr);
+        for (QRadioButton* choice : dialog->findChildren<QRadioButton*>())
+            if (choice->text() == QStringLiteral("Hard"))
+                choice->click();
+        dialog->close();
+        window.Choose(QStringLiteral("&New Game"));
+        EXPECT_TRUE(WaitFor([&] { return main.width() == 30 * 28 + 16; }));
+        EXPECT_GT(main.height(), easy.height());
+
+        const QRect available = main.screen()->availableGeometry();
+        const QRect outer = main.frameGeometry();
+        EXPECT_TRUE(available.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+        EXPECT_EQ(test.AgainstRight ? outer.right() : outer.left(), test.AgainstRight ? available.right() : test.Start.x());
+        EXPECT_EQ(test.AgainstBottom ? outer.bottom() : outer.top(), test.AgainstBottom ? available.bottom() : test.Start.y());
+    }
 }
 
 // --- Commands -------------------------------------------------------------------------------

@@ -3,10 +3,6 @@
 # checks the board's size and the settings file; opens the about window on the way.
 source "$(dirname "$0")/Harness.bash"
 
-dialog_gone() {
-  ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
-}
-
 start_program Brisko
 MAIN=$WINDOW
 window_geometry

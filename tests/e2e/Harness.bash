@@ -50,6 +50,10 @@ find_window() {
   [[ -n $WINDOW ]]
 }
 
+dialog_gone() {
+  ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
 # Sets X, Y, WIDTH and HEIGHT of the window.
 window_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
@@ -78,6 +82,31 @@ expect_clean_exit() {
 
 expect_file_bytes() {
   cmp "$1" <(printf '%s' "$2") || fail "$1 holds $(cat "$1"), expected $2"
+}
+
+# Starts openbox, for scripts where the window's frame matters, and waits until it manages windows.
+start_window_manager() {
+  openbox >"$OUTPUT/openbox.log" 2>&1 &
+  wait_until 20 wm_ready || fail "the window manager did not start"
+}
+
+wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Sets FRAME to the window's outer rectangle, frame included, as "left top right bottom".
+frame_of_window() {
+  local extents info
+  extents=$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' | tr -d ' ')
+  [[ $extents == *,*,*,* ]] || return 1
+  IFS=, read -r left right top bottom <<<"$extents"
+  info=$(xwininfo -id "$WINDOW")
+  local x y width height
+  x=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+  width=$(awk '/^ *Width/ { print $NF }' <<<"$info")
+  height=$(awk '/^ *Height/ { print $NF }' <<<"$info")
+  FRAME="$((x - left)) $((y - top)) $((x + width + right)) $((y + height + bottom))"
 }
 
 start_x

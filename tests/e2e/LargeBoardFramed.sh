@@ -4,29 +4,11 @@
 XVFB_SCREEN=1920x1080x24
 source "$(dirname "$0")/Harness.bash"
 
-openbox >"$OUTPUT/openbox.log" 2>&1 &
-wm_ready() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-wait_until 20 wm_ready || fail "the window manager did not start"
+start_window_manager
 
 printf '%s' '{"Difficulty":3,"Width":100,"Height":100,"Count":10,"LogEnabled":false}' >"$WORK/Brisko.bcfg"
 start_program Brisko
 
-# Sets FRAME to the window's outer rectangle, frame included, as "left top right bottom".
-frame_of_window() {
-  local extents info
-  extents=$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' | tr -d ' ')
-  [[ $extents == *,*,*,* ]] || return 1
-  IFS=, read -r left right top bottom <<<"$extents"
-  info=$(xwininfo -id "$WINDOW")
-  local x y width height
-  x=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-  y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-  width=$(awk '/^ *Width/ { print $NF }' <<<"$info")
-  height=$(awk '/^ *Height/ { print $NF }' <<<"$info")
-  FRAME="$((x - left)) $((y - top)) $((x + width + right)) $((y + height + bottom))"
-}
 framed_window_on_screen() {
   frame_of_window || return 1
   read -r l t r b <<<"$FRAME"
