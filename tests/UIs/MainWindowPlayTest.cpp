@@ -74,7 +74,7 @@ TEST(MainWindowGestures, EachGestureMakesExactlyTheMovesOfItsTable)
                 held &= ~Qt::MouseButtons(step.Button);
             window.Mouse(step.Type, step.Cell == 'A' ? a : b, step.Button, step.Type == Over ? step.Button | held : held);
         }
-        std::vector<Move> expected;
+        std::vector<LoggedMove> expected;
         for (const auto& [tag, cell] : test.Moves)
             expected.emplace_back(tag, cell == 'A' ? a : b);
         EXPECT_EQ(Moves(Sandbox::Log()), expected);
@@ -107,7 +107,7 @@ TEST(MainWindowGestures, AGestureBegunOnTheStatusRowMakesNoMoveWhereverItEnds)
 
     // The same input begun on the cell is a move: the events above did reach the window.
     QTest::mouseClick(&handle, L, Qt::NoModifier, cell);
-    EXPECT_EQ(Moves(Sandbox::Log()), (std::vector<Move> { { "FLIP", a } }));
+    EXPECT_EQ(Moves(Sandbox::Log()), (std::vector<LoggedMove> { { "FLIP", a } }));
 }
 
 TEST(MainWindowGestures, ABoardRightClickedAfterSeveralNewGamesMarksOnce)
@@ -264,7 +264,7 @@ TEST(MainWindowScrolling, GesturesOnAScrolledBoardReachTheCellUnderThePointer)
     QTest::mousePress(&handle, Qt::LeftButton, {}, at(1));
     QTest::mouseMove(&handle, at(3));
     QTest::mouseRelease(&handle, Qt::LeftButton, {}, at(3));
-    EXPECT_EQ(Moves(Sandbox::Log()), (std::vector<Move>{{"SWITCHFLAG", 9999}, {"FLIP", 9899}}));
+    EXPECT_EQ(Moves(Sandbox::Log()), (std::vector<LoggedMove>{{"SWITCHFLAG", 9999}, {"FLIP", 9899}}));
 }
 
 TEST(MainWindowScrolling, EveryNewGameSizesTheWindowForItsScreenAgain)
