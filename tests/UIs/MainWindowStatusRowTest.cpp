@@ -116,7 +116,7 @@ std::vector<int> NumbersWritten(int length)
     for (const QString& text : texts) {
         bool fits = false;
         const int number = text.toInt(&fits);
-        if (fits && QString::number(number) == text)
+        if (fits && text.size() == length && QString::number(number) == text)
             numbers.push_back(number);
     }
     return numbers;
@@ -165,11 +165,12 @@ TEST(MainWindowStatusRow, PlacingFlagsLeavesTheWindowsWidthAlone)
     Window window;
     QLabel& counter = StatusNumber(window, 3);
     counter.setFont(InProgramTypeface(counter.font()));
-    ASSERT_TRUE(WaitFor([&] { return counter.width() == counter.sizeHint().width(); }));
+    const auto laidOut = [&] { return counter.width() == counter.sizeHint().width(); };
+    ASSERT_TRUE(WaitFor(laidOut));
     const int width = window.Get().width();
     for (int index = 0; index < 12; ++index) {
         window.Click(index, R);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(WaitFor(laidOut));
         EXPECT_EQ(window.Get().width(), width) << counter.text().toStdString();
     }
     EXPECT_EQ(counter.text(), QStringLiteral("1099"));
