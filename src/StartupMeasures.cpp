@@ -3,6 +3,7 @@
 #include "AccessibilityBus.h"
 #include "CryptoWarmUp.h"
 #include "CultureDateTime.h"
+#include "MineSweeper.h"
 
 #include <QThreadPool>
 
@@ -16,7 +17,7 @@ void StartWarmUp()
         Platform::ConnectAccessibilityBus();
         WarmUpCrypto();
         // The first log's name and START line are written with them.
-        CultureDateTimeText(QDateTime::currentDateTime(), u"yyyy-MM-dd HH:mm:ss.fff");
+        CultureDateTimeText(QDateTime::currentDateTime(), MineSweeper::StartTimeFormat);
     });
 }
 

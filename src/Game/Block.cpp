@@ -1,5 +1,6 @@
 #include "Block.h"
 
+#include "BoardGeneration.h"
 #include "Glyphs.h"
 
 namespace Brisko {
@@ -84,7 +85,7 @@ void Block::SetIsDoomed(bool doomed, BlockWriteKey)
 
 QString Block::CalculateIcon() const
 {
-    const bool isMine = Value == -1;
+    const bool isMine = IsMineValue(Value);
     if (_isFlipped)
         return isMine ? ExplodedGlyph : CountGlyphs[Value];
     const bool isFlag = _isFlagged == true;

@@ -37,7 +37,7 @@ public:
 
     /// Row-major position on the board.
     const std::int32_t Index;
-    /// -1 for a mine, else the number of neighbouring mines (0 to 8).
+    /// MineValue for a mine, else the number of neighbouring mines (0 to 8).
     const std::int8_t Value;
 
     const QString& Icon() const;

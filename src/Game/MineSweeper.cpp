@@ -109,8 +109,8 @@ std::int32_t MineSweeper::ElapsedSeconds() const
 
 bool MineSweeper::CreateMap(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log)
 {
-    width = std::max(width, 2u);
-    height = std::max(height, 2u);
+    width = std::max(width, MinSide);
+    height = std::max(height, MinSide);
     const std::uint64_t cellCount = BoardCells(width, height);
     if (cellCount > MaxCells)
         throw std::invalid_argument("A board of " + std::to_string(width) + " x " + std::to_string(height)
@@ -287,7 +287,7 @@ bool MineSweeper::SweepCell(Block& cell, bool isAuto, std::int32_t depth)
 void MineSweeper::Start()
 {
     SetState(MineSweeperState::Playing);
-    const QString startText = CultureDateTimeText(QDateTime::currentDateTime(), u"yyyy-MM-dd HH:mm:ss.fff");
+    const QString startText = CultureDateTimeText(QDateTime::currentDateTime(), StartTimeFormat);
     WriteLog([&](Logger& logger) { logger.Log(_stopwatch.Elapsed(), QStringLiteral("Start"), startText); });
     _stopwatch.Start();
 }

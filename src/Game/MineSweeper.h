@@ -76,10 +76,14 @@ public:
     /// bounded (measured: about 3.6 GiB for the program with such a board, 7 GiB while a new one is
     /// built beside it). Whether a board fits the memory at hand is for the caller to judge.
     static constexpr std::uint64_t MaxCells = 4096 * 4096;
-    /// The cells of the board that CreateMap lays out for the requested sides, each raised to 2.
+    /// How the log's START line writes the local time at which the game began.
+    static constexpr char16_t StartTimeFormat[] = u"yyyy-MM-dd HH:mm:ss.fff";
+    /// A board's least side: CreateMap raises a smaller width or height to it.
+    static constexpr std::uint32_t MinSide = 2;
+    /// The cells of the board that CreateMap lays out for the requested sides.
     static constexpr std::uint64_t BoardCells(std::uint32_t width, std::uint32_t height)
     {
-        return std::uint64_t(std::max(width, 2u)) * std::max(height, 2u);
+        return std::uint64_t(std::max(width, MinSide)) * std::max(height, MinSide);
     }
 
 public Q_SLOTS:

@@ -9,12 +9,12 @@ namespace Brisko::UIs {
 
 BoardSize BoardOf(const Configs::Config& config)
 {
-    switch (static_cast<std::uint32_t>(config.Difficulty)) {
-    case 0:
+    switch (config.Difficulty) {
+    case DifficultyMode::Easy:
         return EasyBoard;
-    case 1:
+    case DifficultyMode::Normal:
         return NormalBoard;
-    case 2:
+    case DifficultyMode::Hard:
         return HardBoard;
     default:
         return {config.Width, config.Height, config.Count};

@@ -7,7 +7,7 @@
 #include "DifficultyWindow.h"
 #include "EmojiFont.h"
 #include "FaceButton.h"
-#include "GestureRules.h"
+#include "GestureState.h"
 #include "GlyphIcon.h"
 #include "Logger.h"
 #include "MachineMemory.h"
@@ -187,8 +187,7 @@ void MainWindow::CreateNewGame()
 
 void MainWindow::CreateNewGame(std::uint32_t width, std::uint32_t height, std::uint32_t count, bool log)
 {
-    _armed = true;
-    _chord = false;
+    _gesture.Reset();
     if (!TryCreateMap({width, height, count}, log))
         TryCreateMap(FallbackBoard, log);
     blocks->SetBlocks(_game.Blocks(), _game.Width());
@@ -338,14 +337,14 @@ void MainWindow::Button_Initialized(BoardView& board)
 
 void MainWindow::Block_PointerPressed(Block* cell, PointerArgs* args)
 {
-    if (cell && _game.IsActive() && PressShowsTension(*args, cell->IsFlipped()))
+    if (cell && _game.IsActive() && GestureState::PressShowsTension(*args, cell->IsFlipped()))
         reset->setText(TenseFace);
 }
 
 void MainWindow::Block_PointerMoved(Block* cell, PointerArgs* args)
 {
     if (cell)
-        MoveGesture(*args, _armed, _chord);
+        _gesture.Move(*args);
 }
 
 void MainWindow::Block_PointerReleased(Block* cell, PointerArgs* args)
@@ -353,7 +352,7 @@ void MainWindow::Block_PointerReleased(Block* cell, PointerArgs* args)
     // After a win or a loss no release makes a move.
     if (!_game.IsActive() || !cell)
         return;
-    Play(ReleaseGesture(args->InitialPressMouseButton, _armed, _chord), *cell);
+    Play(_gesture.Release(args->InitialPressMouseButton), *cell);
     ShowFaceOfState();
 }
 

@@ -2,7 +2,7 @@
 
 #include "BoardSizes.h"
 #include "Config.h"
-#include "GestureRules.h"
+#include "GestureState.h"
 #include "LogFailureNotice.h"
 #include "MemoryLimits.h"
 #include "MineSweeper.h"
@@ -80,10 +80,7 @@ private:
     Configs::Config _config;
     Platform::MemoryLimits _memory;
     MineSweeper _game;
-    /// A left or right release may make a move.
-    bool _armed = true;
-    /// Left and right were down together in this gesture, so the next left or right release chords.
-    bool _chord = false;
+    GestureState _gesture;
     bool _closed = false;
     std::shared_ptr<UiThreadGate> _headerGate;
     LogFailureNotice _logNotice{*this};

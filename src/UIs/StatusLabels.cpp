@@ -3,7 +3,11 @@
 #include "EmojiFont.h"
 #include "PaddedLabel.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QStringView>
+
+#include <algorithm>
 
 namespace Brisko::UIs {
 
@@ -12,9 +16,33 @@ namespace {
 constexpr int LabelPixelSize = 24;
 constexpr int NumberLabelWidth = 60;
 
+/// A number whose width follows its count of characters, each given the room of the widest digit
+/// (or of the minus sign, should a font draw it wider): a counter at 1111 and at 1110 keeps its
+/// width, and so does the window, whose width follows the status row's.
+class NumberText final : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return WithSteadyWidth(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return WithSteadyWidth(QLabel::minimumSizeHint()); }
+
+private:
+    QSize WithSteadyWidth(QSize hint) const
+    {
+        // A run of one character, measured whole, keeps the fractions of its advances.
+        const QFontMetrics metrics = fontMetrics();
+        int widest = 0;
+        for (const QChar character : QStringView(u"0123456789-"))
+            widest = std::max(widest, metrics.horizontalAdvance(QString(text().size(), character)));
+        const int around = width() - contentsRect().width() + 2 * margin();
+        hint.setWidth(std::max(NumberLabelWidth, around + widest));
+        return hint;
+    }
+};
+
+template <typename Label = QLabel>
 QLabel* StatusLabel(const QString& text, QWidget& parent)
 {
-    QLabel* label = PaddedLabel(text);
+    QLabel* label = PaddedLabel<Label>(text);
     label->setParent(&parent);
     QFont font = label->font();
     font.setPixelSize(LabelPixelSize);
@@ -34,8 +62,7 @@ QLabel* EmojiLabel(const QString& glyph, QWidget& parent)
 
 QLabel* NumberLabel(QWidget& parent)
 {
-    QLabel* label = StatusLabel(QString(), parent);
-    label->setMinimumWidth(NumberLabelWidth);
+    QLabel* label = StatusLabel<NumberText>(QString(), parent);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

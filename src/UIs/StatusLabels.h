@@ -12,7 +12,8 @@ namespace Brisko::UIs {
 QLabel* EmojiLabel(const QString& glyph, QWidget& parent);
 
 /// A number, centred: at least as wide as the usual three digits, and wider for a number that
-/// needs it, so that every number shows whole.
+/// needs it, so that every number shows whole. Its width changes only with its count of digits
+/// (a minus sign counting as one), not with the shapes of the digits.
 QLabel* NumberLabel(QWidget& parent);
 
 }

@@ -3,6 +3,7 @@
 #include "Block.h"
 #include "BoardView.h"
 #include "MainWindow.h"
+#include "PointerSteps.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -32,13 +33,10 @@ inline const QString Tense = QStringLiteral(u"😬");
 inline const QString Cool = QStringLiteral(u"😎");
 inline const QString Dizzy = QStringLiteral(u"😵");
 
-/// Short names for the mouse events and buttons of gesture tables.
+/// Short names for the mouse events of gestures; the buttons' come with the pointer steps.
 constexpr auto Down = QEvent::MouseButtonPress;
 constexpr auto Up = QEvent::MouseButtonRelease;
 constexpr auto Over = QEvent::MouseMove;
-constexpr auto L = Qt::LeftButton;
-constexpr auto R = Qt::RightButton;
-constexpr auto M = Qt::MiddleButton;
 
 /// Runs the event loop until the condition holds or a generous deadline passes.
 inline bool WaitFor(const std::function<bool()>& condition)
@@ -98,13 +96,13 @@ inline QByteArray Settings(int difficulty, int width = 10, int height = 10, int 
         .toUtf8();
 }
 
-using Move = std::pair<std::string, int>;
+using LoggedMove = std::pair<std::string, int>;
 
 /// The player's moves in a game log, as (tag, cell index).
-inline std::vector<Move> Moves(const QByteArray& log)
+inline std::vector<LoggedMove> Moves(const QByteArray& log)
 {
     static const QRegularExpression line(QStringLiteral(R"(^\[[^\]]*\] (FLIP|SWITCHFLAG|SWEEP)\t(\d+) )"));
-    std::vector<Move> moves;
+    std::vector<LoggedMove> moves;
     for (const QByteArray& text : log.split('\n')) {
         const QRegularExpressionMatch match = line.match(QString::fromUtf8(text));
         if (match.hasMatch())
@@ -175,11 +173,14 @@ public:
     int Mine() { return Find([](const Block& cell) { return cell.Value < 0; }); }
 
     /// Mouse events on the board, with the buttons held after the event as Qt reports them.
-    void Mouse(QEvent::Type type, int index, Qt::MouseButton button, Qt::MouseButtons held)
+    void Mouse(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        const QPoint point = Centre(index);
         QMouseEvent event(type, point, Board().mapToGlobal(point), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(&Board(), &event);
+    }
+    void Mouse(QEvent::Type type, int index, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        Mouse(type, Centre(index), button, held);
     }
     void Click(int index, Qt::MouseButton button)
     {

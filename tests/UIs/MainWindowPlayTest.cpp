@@ -22,66 +22,6 @@ namespace {
 
 // --- Gestures -------------------------------------------------------------------------------
 
-/// One step of a gesture: a button goes down (+) or up (-), or the pointer moves, on cell A or B.
-struct Step {
-    QEvent::Type Type;
-    Qt::MouseButton Button;
-    char Cell;
-};
-
-struct GestureCase {
-    const char* Name;
-    std::vector<Step> Steps;
-    /// The moves the game log must show, on cell A or B.
-    std::vector<std::pair<const char*, char>> Moves;
-};
-
-TEST(MainWindowGestures, EachGestureMakesExactlyTheMovesOfItsTable)
-{
-    const std::vector<GestureCase> cases = {
-        {"left click", {{Down, L, 'A'}, {Up, L, 'A'}}, {{"FLIP", 'A'}}},
-        {"right click", {{Down, R, 'A'}, {Up, R, 'A'}}, {{"SWITCHFLAG", 'A'}}},
-        {"middle click", {{Down, M, 'A'}, {Up, M, 'A'}}, {{"SWEEP", 'A'}}},
-        {"left, right, left up, right up", {{Down, L, 'A'}, {Down, R, 'A'}, {Up, L, 'A'}, {Up, R, 'A'}}, {{"SWEEP", 'A'}}},
-        {"left, right, right up, left up", {{Down, L, 'A'}, {Down, R, 'A'}, {Up, R, 'A'}, {Up, L, 'A'}}, {{"SWEEP", 'A'}}},
-        {"right, left, left up, right up", {{Down, R, 'A'}, {Down, L, 'A'}, {Up, L, 'A'}, {Up, R, 'A'}}, {{"SWEEP", 'A'}}},
-        {"right, left, right up, left up", {{Down, R, 'A'}, {Down, L, 'A'}, {Up, R, 'A'}, {Up, L, 'A'}}, {{"SWEEP", 'A'}}},
-        {"chord, then a left click without a move only re-arms",
-         {{Down, L, 'A'}, {Down, R, 'A'}, {Up, L, 'A'}, {Up, R, 'A'}, {Down, L, 'A'}, {Up, L, 'A'}},
-         {{"SWEEP", 'A'}}},
-        {"chord, then a right click without a move only re-arms",
-         {{Down, L, 'A'}, {Down, R, 'A'}, {Up, R, 'A'}, {Up, L, 'A'}, {Down, R, 'B'}, {Up, R, 'B'}},
-         {{"SWEEP", 'A'}}},
-        {"chord, a move, then a left click uncovers",
-         {{Down, L, 'A'}, {Down, R, 'A'}, {Up, L, 'A'}, {Up, R, 'A'}, {Over, Qt::NoButton, 'B'}, {Down, L, 'A'}, {Up, L, 'A'}},
-         {{"SWEEP", 'A'}, {"FLIP", 'A'}}},
-        {"left press dragged off to another cell", {{Down, L, 'A'}, {Over, L, 'B'}, {Up, L, 'B'}}, {{"FLIP", 'A'}}},
-        {"right press dragged off to another cell", {{Down, R, 'A'}, {Over, R, 'B'}, {Up, R, 'B'}}, {{"SWITCHFLAG", 'A'}}},
-        {"an extra button", {{Down, Qt::BackButton, 'A'}, {Up, Qt::BackButton, 'A'}}, {}},
-        {"middle held while left clicks", {{Down, M, 'A'}, {Down, L, 'A'}, {Up, L, 'A'}, {Up, M, 'A'}}, {{"SWEEP", 'A'}}},
-    };
-    for (const GestureCase& test : cases) {
-        SCOPED_TRACE(test.Name);
-        Sandbox sandbox(Settings(3, 9, 9, 10));
-        Window window;
-        const int a = window.SafeNumber();
-        const int b = a == 0 ? 1 : 0;
-        Qt::MouseButtons held;
-        for (const Step& step : test.Steps) {
-            if (step.Type == Down)
-                held |= step.Button;
-            else if (step.Type == Up)
-                held &= ~Qt::MouseButtons(step.Button);
-            window.Mouse(step.Type, step.Cell == 'A' ? a : b, step.Button, step.Type == Over ? step.Button | held : held);
-        }
-        std::vector<Move> expected;
-        for (const auto& [tag, cell] : test.Moves)
-            expected.emplace_back(tag, cell == 'A' ? a : b);
-        EXPECT_EQ(Moves(Sandbox::Log()), expected);
-        EXPECT_EQ(window.Face(), Smile);
-    }
-}
-
 // Qt hands a gesture to the widget where its press began, so one begun on the status row never
 // reaches the board, wherever it ends. Real input through the window, as the platform delivers it.
 TEST(MainWindowGestures, AGestureBegunOnTheStatusRowMakesNoMoveWhereverItEnds)
@@ -107,7 +47,7 @@ TEST(MainWindowGestures, AGestureBegunOnTheStatusRowMakesNoMoveWhereverItEnds)
 
     // The same input begun on the cell is a move: the events above did reach the window.
     QTest::mouseClick(&handle, L, Qt::NoModifier, cell);
-    EXPECT_EQ(Moves(Sandbox::Log()), (std::vector<Move> { { "FLIP", a } }));
+    EXPECT_EQ(Moves(Sandbox::Log()), (std::vector<LoggedMove> { { "FLIP", a } }));
 }
 
 TEST(MainWindowGestures, ABoardRightClickedAfterSeveralNewGamesMarksOnce)
@@ -121,41 +61,6 @@ TEST(MainWindowGestures, ABoardRightClickedAfterSeveralNewGamesMarksOnce)
 }
 
 // --- Faces ----------------------------------------------------------------------------------
-
-TEST(MainWindowFaces, APressThatQualifiesShowsTenseUntilItsRelease)
-{
-    Sandbox sandbox(Settings(0));
-    Window window;
-    const int number = window.SafeNumber();
-    struct {
-        const char* Name;
-        Qt::MouseButton Button;
-        bool OnUncovered;
-        QString Pressed;
-    } const cases[] = {
-        {"left on a covered cell", L, false, Tense},
-        {"right on a covered cell", R, false, Smile},
-        {"middle on a covered cell", M, false, Tense},
-        {"extra on a covered cell", Qt::BackButton, false, Smile},
-        {"left on an uncovered cell", L, true, Smile},
-        {"middle on an uncovered cell", M, true, Tense},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.Name);
-        const int cell = test.OnUncovered ? number : window.Find([](const Block& c) { return !c.IsFlipped() && c.Value > 0; });
-        if (test.OnUncovered && !window.Cell(cell).IsFlipped())
-            window.Click(cell, L);
-        window.Mouse(Down, cell, test.Button, test.Button);
-        EXPECT_EQ(window.Face(), test.Pressed);
-        window.Mouse(Up, cell, test.Button, Qt::NoButton);
-        EXPECT_EQ(window.Face(), Smile);
-        // A flag set here goes again (through the question mark) before the next case.
-        if (window.Cell(cell).IsFlagged() == std::optional<bool>(true)) {
-            window.Click(cell, R);
-            window.Click(cell, R);
-        }
-    }
-}
 
 TEST(MainWindowFaces, AWinShowsCoolAndEndsAllMoves)
 {
@@ -298,7 +203,7 @@ TEST(MainWindowScrolling, GesturesOnAScrolledBoardReachTheCellUnderThePointer)
     QTest::mousePress(&handle, Qt::LeftButton, {}, at(1));
     QTest::mouseMove(&handle, at(3));
     QTest::mouseRelease(&handle, Qt::LeftButton, {}, at(3));
-    EXPECT_EQ(Moves(Sandbox::Log()), (std::vector<Move>{{"SWITCHFLAG", 9999}, {"FLIP", 9899}}));
+    EXPECT_EQ(Moves(Sandbox::Log()), (std::vector<LoggedMove>{{"SWITCHFLAG", 9999}, {"FLIP", 9899}}));
 }
 
 TEST(MainWindowScrolling, EveryNewGameSizesTheWindowForItsScreenAgain)

@@ -1,6 +1,8 @@
 #include "BoardView.h"
 #include "MainWindowFixture.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 using namespace Brisko::UIs;
@@ -90,6 +93,87 @@ TEST(MainWindowStatusRow, StatusNumbersAreDrawnWhole)
         const QRect rowContent = row.rect().marginsRemoved(row.layout()->contentsMargins());
         EXPECT_EQ(window.Get().width(), std::max(9 * 28, rowContent.width()) + 16);
     }
+}
+
+/// The label's font in the program's own typeface, whose digits differ in width (as those of many
+/// a system font do not).
+QFont InProgramTypeface(const QFont& font)
+{
+    static const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Inter-Regular.otf"));
+    QFont inter = font;
+    inter.setFamilies(QFontDatabase::applicationFontFamilies(id));
+    return inter;
+}
+
+/// The numbers written with the given count of characters, a minus sign counting as one: each digit
+/// repeated, the least positive one and the negative ones, where they fit a signed 32-bit integer.
+std::vector<int> NumbersWritten(int length)
+{
+    QStringList texts = {QStringLiteral("1") + QString(length - 1, u'0'), QStringLiteral("-1") + QString(length - 2, u'0')};
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        texts << QString(length, QChar(digit)) << QStringLiteral("-") + QString(length - 1, QChar(digit));
+    std::vector<int> numbers;
+    for (const QString& text : texts) {
+        bool fits = false;
+        const int number = text.toInt(&fits);
+        if (fits && text.size() == length && QString::number(number) == text)
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
+// With the digits' own widths, the window went 244, 245, 244 px wide as flags were placed on a
+// 5 x 400 board with 1111 mines, and a clock or a counter jittered the same way at every change.
+TEST(MainWindowStatusRow, AStatusNumbersWidthChangesOnlyWithItsCountOfDigits)
+{
+    Sandbox sandbox(Settings(3, 5, 5, 3, false));
+    Window window;
+    for (const int item : {1, 3}) {
+        QLabel& label = StatusNumber(window, item);
+        label.setFont(InProgramTypeface(label.font()));
+        const QFontMetrics metrics = label.fontMetrics();
+        ASSERT_NE(metrics.horizontalAdvance(u'1'), metrics.horizontalAdvance(u'0')) << "digits of one width show no jitter";
+        int shorter = 0;
+        for (int length = 1; length <= 10; ++length) {
+            SCOPED_TRACE(length);
+            std::set<int> labelWidths;
+            std::set<int> windowWidths;
+            for (const int number : NumbersWritten(length)) {
+                label.setNum(number);
+                ASSERT_TRUE(WaitFor([&] { return label.width() == label.sizeHint().width(); })) << number;
+                EXPECT_TRUE(ShowsWhole(label)) << number;
+                labelWidths.insert(label.width());
+                windowWidths.insert(window.Get().width());
+            }
+            ASSERT_EQ(labelWidths.size(), 1u) << *labelWidths.begin() << " to " << *labelWidths.rbegin();
+            EXPECT_EQ(windowWidths.size(), 1u) << *windowWidths.begin() << " to " << *windowWidths.rbegin();
+            const int width = *labelWidths.begin();
+            EXPECT_GE(width, 60);
+            // A digit more widens the number, once it is wider than the least width.
+            if (shorter > 60)
+                EXPECT_GT(width, shorter);
+            else
+                EXPECT_GE(width, shorter);
+            shorter = width;
+        }
+    }
+}
+
+TEST(MainWindowStatusRow, PlacingFlagsLeavesTheWindowsWidthAlone)
+{
+    Sandbox sandbox(Settings(3, 5, 400, 1111, false));
+    Window window;
+    QLabel& counter = StatusNumber(window, 3);
+    counter.setFont(InProgramTypeface(counter.font()));
+    const auto laidOut = [&] { return counter.width() == counter.sizeHint().width(); };
+    ASSERT_TRUE(WaitFor(laidOut));
+    const int width = window.Get().width();
+    for (int index = 0; index < 12; ++index) {
+        window.Click(index, R);
+        ASSERT_TRUE(WaitFor(laidOut));
+        EXPECT_EQ(window.Get().width(), width) << counter.text().toStdString();
+    }
+    EXPECT_EQ(counter.text(), QStringLiteral("1099"));
 }
 
 TEST(MainWindowStatusRow, TheFaceButtonTakesItsGlyphsWidthSoTheEasyBoardSetsTheWindowsWidth)
