@@ -2,6 +2,7 @@
 
 #include "CultureDateTime.h"
 #include "ElapsedText.h"
+#include "FileIdentity.h"
 #include "MapConverter.h"
 #include "Sha1.h"
 #include "Version.h"
@@ -10,6 +11,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <filesystem>
 #include <string_view>
@@ -53,13 +55,14 @@ bool IsNameTaken(const QString& path)
 }
 
 // Creates the file exclusively so that an existing log, from this or another running copy, is never
-// emptied. Other programs can still read the file while it is written.
+// emptied. Other programs can still read the file while it is written. Opened for reading too: the
+// log reads itself back through this file alone, since its name may lead elsewhere by then.
 void OpenNew(QFile& file)
 {
     const QString stamp = CultureDateTimeText(QDateTime::currentDateTime(), u"yyMMddHHmmss");
     for (int attempt = 1; attempt <= MaxNameAttempts; ++attempt) {
         file.setFileName(CandidatePath(stamp, attempt));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        if (file.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered))
             return;
         if (!IsNameTaken(file.fileName()))
             Fail(QStringLiteral("create the game log"), file.fileName(), file.errorString());
@@ -72,7 +75,8 @@ void OpenNew(QFile& file)
 // that the file keeps only whole lines.
 void Write(QFile& file, const QByteArray& bytes)
 {
-    // The writer only ever appends, so its position is the file's end without asking the system.
+    // Lines are only appended and reading back ends at the end, so the position is the file's end
+    // without asking the system.
     const qint64 start = file.pos();
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
@@ -85,24 +89,14 @@ void Write(QFile& file, const QByteArray& bytes)
     }
 }
 
-// Appends a closing text to the file after its writer has been closed. Unbuffered, so that a failed
-// write is reported here rather than lost when the file closes.
-void Append(const QString& path, const QByteArray& bytes)
+// The whole file, read through the open file; the position is its end again afterwards.
+QByteArray ReadBack(QFile& file)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        Fail(QStringLiteral("reopen the game log"), path, file.errorString());
-    Write(file, bytes);
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
     QByteArray content;
-    if (file.open(QIODevice::ReadOnly))
+    if (file.seek(0))
         content = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("read back the game log"), path, file.errorString());
+        Fail(QStringLiteral("read back the game log"), file.fileName(), file.errorString());
     return content;
 }
 
@@ -164,6 +158,17 @@ struct Logger::Private {
             Fail(QStringLiteral("write to the game log"), path, QStringLiteral("it is already closed"));
         Write(writer, (Tagged(elapsed, tag, message) + QStringLiteral("\r\n")).toUtf8());
     }
+
+    // Closes the file and deletes it by its name, only while the name is still the file itself:
+    // whatever has been put at the name since (a link, another file) is left alone, and so is the
+    // file, wherever it has been moved.
+    void Discard()
+    {
+        const bool named = Platform::IsNameOfOpenFile(path, writer);
+        writer.close();
+        if (named)
+            QFile::remove(path);
+    }
 };
 
 Logger::Logger(std::uint32_t width, std::span<const std::int8_t> cells)
@@ -173,20 +178,16 @@ Logger::Logger(std::uint32_t width, std::span<const std::int8_t> cells)
     CreateDirectory();
     OpenNew(d->writer);
     d->path = d->writer.fileName();
-    // A log without its board records nothing: take back the file, which no one else has had.
-    const auto takeBack = [this] {
-        d->writer.close();
-        QFile::remove(d->path);
-    };
+    // A log without its board records nothing: take back the file.
     try {
         d->WriteLine(Ticks::zero(), QStringLiteral("VER"), VersionText());
         d->WriteLine(Ticks::zero(), QStringLiteral("INIT"), MapConverter::ToString(width, cells));
     } catch (const LogError&) {
-        takeBack();
+        d->Discard();
         throw;
     } catch (const std::exception& error) {
         // The map code's compressor or cipher failed: still a log that cannot be made.
-        takeBack();
+        d->Discard();
         Fail(QStringLiteral("write the game log"), d->path, QString::fromUtf8(error.what()));
     }
 }
@@ -201,28 +202,28 @@ void Logger::Log(Ticks elapsed, const QString& tag, const QString& message)
 void Logger::Close(Ticks elapsed, const QString& result)
 {
     d->WriteLine(elapsed, QStringLiteral("RESULT"), result);
-    d->writer.close();
+    // With its result line written the log is finished, even when its END text cannot follow.
+    const auto finish = qScopeGuard([this] { d->writer.close(); });
     const QString elapsedText = ElapsedText(elapsed);
-    const QString end = Tagged(elapsed, QStringLiteral("END"), EndValue(ReadAll(d->path), elapsedText));
-    Append(d->path, end.toUtf8());
+    const QString end = Tagged(elapsed, QStringLiteral("END"), EndValue(ReadBack(d->writer), elapsedText));
+    Write(d->writer, end.toUtf8());
 }
 
 void Logger::Terminate(Ticks elapsed, bool windowClosed)
 {
     if (!d->writer.isOpen())
         return;
-    d->writer.close();
     // Abandoning a log must not stand in the way of what the player does next.
     try {
-        const QByteArray content = ReadAll(d->path);
-        if (CountLines(content) > 2) {
+        if (CountLines(ReadBack(d->writer)) > 2) {
             const QString reason = windowClosed ? QStringLiteral("Window closed.") : QStringLiteral("Create new game.");
-            Append(d->path, Tagged(elapsed, QStringLiteral("ABORT"), reason).toUtf8());
+            Write(d->writer, Tagged(elapsed, QStringLiteral("ABORT"), reason).toUtf8());
         } else {
-            QFile::remove(d->path);
+            d->Discard();
         }
     } catch (const std::exception&) {
     }
+    d->writer.close();
 }
 
 const QString& Logger::VersionText()

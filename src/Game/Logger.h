@@ -25,6 +25,8 @@ private:
 
 /// Writes the log of one game to ./save: version and map lines, one line per event, then either the
 /// result with its digest or an abort line.
+/// Everything is written to and read from the file it opened, never again by its name: a link or
+/// another file put at the name meanwhile gets nothing.
 class Logger {
 public:
     /// Creates ./save and a new log file, and writes the VER and INIT lines. Throws LogError.
@@ -37,8 +39,8 @@ public:
     void Log(Ticks elapsed, const QString& tag, const QString& message);
     /// Writes the RESULT line and the END digest; the log is finished afterwards. Throws LogError.
     void Close(Ticks elapsed, const QString& result);
-    /// Abandons an open log: an ABORT text, or the file is deleted when it holds only VER and INIT.
-    /// A finished or abandoned log is left as it is.
+    /// Abandons an open log: an ABORT text, or the file is deleted when it holds only VER and INIT
+    /// and its name is still that file. A finished or abandoned log is left as it is.
     void Terminate(Ticks elapsed, bool windowClosed);
 
     /// "Brisko v" and the program's four-part version.

@@ -116,15 +116,18 @@ TEST_F(LogLifecycleTest, BoardWhoseLogCannotBeOpenedIsReadyWithoutALog)
     EXPECT_EQ(game.State(), MineSweeperState::Playing);
 }
 
+#ifdef Q_OS_UNIX
 // A log that fails during a move must not cut the move short.
 TEST_F(LogLifecycleTest, MoveWhoseLogFailsCompletesAndReportsIt)
 {
     NewBoard("*..\n...");
     game.Flip(Cell(2, 1), 0);
     game.Flip(Cell(1, 0), 0);
-    ASSERT_TRUE(QFile::remove(directory.LogFiles().value(0))) << "the log's result then cannot be finished";
-
-    EXPECT_THROW(game.Flip(Cell(0, 1), 0), LogError);
+    {
+        // The log's result then cannot be written.
+        const FileSizeLimit limit(Content(directory.LogFiles().value(0)).size());
+        EXPECT_THROW(game.Flip(Cell(0, 1), 0), LogError);
+    }
 
     EXPECT_EQ(game.State(), MineSweeperState::Win);
     EXPECT_FALSE(game.IsActive());
@@ -133,11 +136,10 @@ TEST_F(LogLifecycleTest, MoveWhoseLogFailsCompletesAndReportsIt)
 
     NewBoard("*..\n...");
     game.Flip(Cell(1, 0), 0);
-    EXPECT_EQ(Lines(), (QStringList { At(0s, "START"), At(0s, "FLIP\t1 success.") })) << "the next game logs again";
+    EXPECT_EQ(EventLines(directory.LogFiles().value(1)), (QStringList { At(0s, "START"), At(0s, "FLIP\t1 success.") }))
+        << "the next game logs again";
 }
 
-
-#ifdef Q_OS_UNIX
 // A log given up after a failed write was dropped as it stood: unfinished, or with only its first
 // two lines.
 TEST(LogLifecycle, LogThatFailedAWriteIsAbandonedWithItsGame)

@@ -1,11 +1,12 @@
 #include "CultureDateTime.h"
+#include "EndDigest.h"
+#include "FileContent.h"
 #include "Logger.h"
 #include "MapCodeDecoder.h"
 #include "FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -32,19 +33,8 @@ using namespace std::chrono_literals;
 // A 3 x 3 board with one mine in the corner.
 const std::vector<std::int8_t> Cells{-1, 1, 0, 1, 1, 0, 0, 0, 0};
 
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void Write(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(content), content.size());
-}
+using Testing::Read;
+using Testing::Write;
 
 QString Utf8(const QByteArray& bytes)
 {
@@ -119,12 +109,7 @@ TEST_F(LoggerTest, FinishedLogEndsWithTheDigestOfItsLinesAndTime)
         const QByteArray value = lines[5].sliced(endPrefix.toUtf8().size());
         EXPECT_EQ(value.size(), 27);
         const QByteArray throughResult = content.first(content.size() - lines[5].size());
-        const QByteArray fileDigest = QCryptographicHash::hash(throughResult, QCryptographicHash::Sha1);
-        const QByteArray timeDigest = QCryptographicHash::hash(elapsed.toUtf8(), QCryptographicHash::Sha1);
-        QByteArray combined(20, '\0');
-        for (int i = 0; i < 20; ++i)
-            combined[i] = static_cast<char>(fileDigest[i] ^ timeDigest[i]);
-        EXPECT_EQ(value, combined.toBase64().chopped(1));
+        EXPECT_EQ(value, Testing::ExpectedEndValue(throughResult, elapsed));
     }
 }
 
