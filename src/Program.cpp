@@ -1,6 +1,11 @@
 #include "Program.h"
 
 #include "FusionStyle.h"
+#include "HeapArenas.h"
+#include "MachineMemory.h"
+#include "OutOfMemory.h"
+#include "SessionBusProbe.h"
+#include "StartingRoom.h"
 #include "StartupMeasures.h"
 #include "TerminationSignals.h"
 #include "Version.h"
@@ -8,6 +13,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLoggingCategory>
+
+#include <cstdlib>
 
 namespace Brisko {
 
@@ -20,6 +27,14 @@ int Program::Main(int argc, char** argv)
 {
     // First, so that no signal ends the process at once while it starts.
     Platform::PrepareProcessSignals();
+    EndOnUncaughtOutOfMemory();
+    const Platform::MemoryLimits memory = Platform::ReadMemoryLimits();
+    // Nothing is written when the program cannot start.
+    if (!RoomToStart(memory))
+        return EXIT_FAILURE;
+    // Both before any thread starts.
+    Platform::ShareOneHeapUnderAddressSpaceLimit(memory);
+    Platform::PassOverSilentSessionBus();
     const auto app = BuildAvaloniaApp(argc, argv);
     app->OnFrameworkInitializationCompleted();
     // Quits, with 0, when the last window has closed.

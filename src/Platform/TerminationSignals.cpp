@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,20 +13,63 @@ namespace Brisko::Platform {
 
 namespace {
 
-// The handler may do no more than an async-signal-safe write: it wakes the event loop through a
-// pipe, and the loop closes the window. A signal that comes before the window exists waits in the
-// pipe. The pipe stays open for the rest of the process, so a late signal never writes into a
-// descriptor number that has since been reused.
+// The handler may do no more than async-signal-safe calls: it wakes the event loop through a pipe,
+// and the loop closes the window. A signal that comes before the window exists waits in the pipe.
+// The pipe stays open for the rest of the process, so a late signal never writes into a descriptor
+// number that has since been reused.
 int wakeReadEnd = -1;
 int wakeWriteEnd = -1;
 
-void WakeEventLoop(int)
+/// The signal whose close request is under way, until the window it closed has closed; 0 when none.
+volatile sig_atomic_t requested = 0;
+
+/// How long the event loop has to take a request before the process ends without it: a loop that
+/// does not run (start-up held up, a wait for good) must not keep the program alive.
+constexpr unsigned GraceSeconds = 5;
+
+void Say(const char* text)
+{
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, text, std::strlen(text));
+}
+
+// Ends the process as the signal's default would, without saving anything.
+void EndAtOnce(int number)
+{
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    ::sigaction(number, &standard, nullptr);
+    ::raise(number);
+    // Blocked while its own handler runs, the raised signal ends the process once that returns.
+}
+
+void WakeEventLoop(int number)
 {
     const int savedErrno = errno;
-    const char byte = 0;
-    // A full pipe has a wake-up waiting already, so a failed write loses nothing.
-    [[maybe_unused]] const auto written = ::write(wakeWriteEnd, &byte, 1);
+    if (requested == number) {
+        // The sender insists. Another kind of signal meanwhile (SIGHUP after SIGTERM at a logout)
+        // asks for the same close and is left to it.
+        Say("Brisko: ended at once by a repeated termination signal; nothing was saved.\n");
+        EndAtOnce(number);
+    } else if (requested == 0) {
+        requested = number;
+        ::alarm(GraceSeconds);
+        const char byte = 0;
+        // A full pipe has a wake-up waiting already, so a failed write loses nothing.
+        [[maybe_unused]] const auto written = ::write(wakeWriteEnd, &byte, 1);
+    }
     errno = savedErrno;
+}
+
+void EndUntakenRequest(int number)
+{
+    if (requested != 0) {
+        Say("Brisko: ended at once, the window not having closed within seconds of the termination "
+            "signal; nothing was saved.\n");
+        number = requested;
+    }
+    // An alarm of some other code's: its default, which ends the process.
+    EndAtOnce(number);
 }
 
 // Caught and let pass, the signal leaves only the failure of the call that raised it (EFBIG past
@@ -68,11 +112,8 @@ bool WakePipeOpen()
     return open;
 }
 
-void CatchUnlessIgnored(int number, void (*handler)(int))
+void Catch(int number, void (*handler)(int))
 {
-    struct sigaction inherited {};
-    if (::sigaction(number, nullptr, &inherited) != 0 || inherited.sa_handler == SIG_IGN)
-        return;
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
@@ -80,10 +121,18 @@ void CatchUnlessIgnored(int number, void (*handler)(int))
     ::sigaction(number, &action, nullptr);
 }
 
+void CatchUnlessIgnored(int number, void (*handler)(int))
+{
+    struct sigaction inherited {};
+    if (::sigaction(number, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+        Catch(number, handler);
+}
+
 bool CatchTerminationSignals()
 {
     if (!WakePipeOpen())
         return false;
+    Catch(SIGALRM, EndUntakenRequest);
     for (const int number : { SIGTERM, SIGINT, SIGHUP })
         CatchUnlessIgnored(number, WakeEventLoop);
     return true;
@@ -112,10 +161,13 @@ void CloseOnTerminationSignals(QWidget& window)
     auto* notifier = new QSocketNotifier(wakeReadEnd, QSocketNotifier::Read, &window);
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [notifier, &window] {
         notifier->setEnabled(false);
+        // Taken: the close may take its time; a repeat of the signal still ends the process at once.
+        ::alarm(0);
         window.close();
         // Signals that came until the window had closed asked for the same close; none of them is
         // left to close a later window.
         DrainWakePipe();
+        requested = 0;
     });
 }
 

@@ -33,13 +33,29 @@ void LimitAddressSpaceToCurrentUse()
         std::_Exit(2);
 }
 
-bool NewThreadStarts()
+/// New threads get the stacks of the usual stack limit, 8 MiB, whatever limit the test runs under
+/// (`ulimit -s 512`): the address-space limits below leave room for less than that, and for more
+/// than a small stack.
+void GiveNewThreadsTheUsualStack()
 {
-    pthread_t thread;
-    if (::pthread_create(&thread, nullptr, [](void*) -> void* { return nullptr; }, nullptr) != 0)
-        return false;
-    ::pthread_join(thread, nullptr);
-    return true;
+    pthread_attr_t attributes;
+    if (::pthread_attr_init(&attributes) != 0 || ::pthread_attr_setstacksize(&attributes, 8 << 20) != 0
+        || ::pthread_setattr_default_np(&attributes) != 0)
+        std::_Exit(2);
+    ::pthread_attr_destroy(&attributes);
+}
+
+/// Starts threads that live on until the system refuses one: the stacks that ended threads left
+/// for reuse are taken too. Gives whether it came to a refusal.
+bool TakeEveryThreadTheSystemGives()
+{
+    for (int held = 0; held < 64; ++held) {
+        pthread_t thread;
+        if (::pthread_create(&thread, nullptr, [](void*) -> void* { for (;;) ::pause(); }, nullptr) != 0)
+            return true;
+        ::pthread_detach(thread);
+    }
+    return false;
 }
 
 /// In a child process: the pool gets its threads, then the system refuses any new one, as when a
@@ -49,6 +65,7 @@ bool NewThreadStarts()
 {
     // A fill that waits for good ends the child instead of holding the test.
     ::alarm(60);
+    GiveNewThreadsTheUsualStack();
     KeepApplicationPoolThreads();
     QImage image(64, 4096, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -58,8 +75,8 @@ bool NewThreadStarts()
     gradient.setColorAt(1, Qt::blue);
     QPainter painter(&image);
     LimitAddressSpaceToCurrentUse();
-    if (NewThreadStarts()) {
-        std::fputs("the limit let a new thread start, so it shows nothing\n", stderr);
+    if (!TakeEveryThreadTheSystemGives()) {
+        std::fputs("the limit let new threads start, so it shows nothing\n", stderr);
         std::_Exit(3);
     }
     painter.fillRect(image.rect(), gradient);
@@ -69,6 +86,7 @@ bool NewThreadStarts()
 
 [[noreturn]] void KeepThreadsThatAreRefused()
 {
+    GiveNewThreadsTheUsualStack();
     LimitAddressSpaceToCurrentUse();
     KeepApplicationPoolThreads();
     std::_Exit(0);

@@ -62,9 +62,9 @@ class TerminationSignalsTest : public ::testing::TestWithParam<SignalPair> {};
 
 }
 
-// The window closes once, from the event loop; the signal raised while it closes neither closes it
-// again nor ends the process.
-TEST_P(TerminationSignalsTest, ClosesTheWindowOnceAndIgnoresASignalWhileClosing)
+// The window closes once, from the event loop; another kind of signal raised while it closes, as a
+// logout's SIGHUP after its SIGTERM, neither closes it again nor ends the process.
+TEST_P(TerminationSignalsTest, ClosesTheWindowOnceAndLetsAnotherSignalWhileClosingAskTheSame)
 {
     ClosingWindow window(GetParam().whileClosing);
     window.show();
@@ -79,11 +79,54 @@ TEST_P(TerminationSignalsTest, ClosesTheWindowOnceAndIgnoresASignalWhileClosing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest,
-                         ::testing::Values(SignalPair { SIGTERM, SIGTERM, "TermTwice" },
-                                           SignalPair { SIGINT, SIGINT, "IntTwice" },
-                                           SignalPair { SIGHUP, SIGHUP, "HupTwice" },
-                                           SignalPair { SIGTERM, SIGINT, "TermThenInt" }),
+                         ::testing::Values(SignalPair { SIGTERM, SIGINT, "TermThenInt" },
+                                           SignalPair { SIGINT, SIGHUP, "IntThenHup" },
+                                           SignalPair { SIGHUP, SIGTERM, "HupThenTerm" }),
                          [](const auto& info) { return std::string(info.param.label); });
+
+namespace {
+
+/// In a child process: the signal comes twice, the second time while the window closes.
+[[noreturn]] void SameSignalWhileClosing(int number)
+{
+    ClosingWindow window(number);
+    window.show();
+    CloseOnTerminationSignals(window);
+    std::raise(number);
+    ClosesWithin(window, 5000);
+    QTest::qWait(200);
+    std::_Exit(0);
+}
+
+/// In a child process: a signal comes while start-up holds the main thread away from the event
+/// loop for good, as a session bus that never answers once did.
+[[noreturn]] void SignalThatNoEventLoopTakes()
+{
+    PrepareProcessSignals();
+    std::raise(SIGTERM);
+    for (int second = 0; second < 60; ++second)
+        ::sleep(1);
+    std::_Exit(0);
+}
+
+}
+
+// Once the window had begun to close, a player's second Ctrl+C was ignored, however long the close
+// took.
+TEST(TerminationSignalsRepeated, TheSameSignalAgainEndsTheProcessAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int number : { SIGTERM, SIGINT, SIGHUP })
+        EXPECT_EXIT(SameSignalWhileClosing(number), ::testing::KilledBySignal(number), "repeated termination signal")
+            << number;
+}
+
+// A start-up held up before the event loop ran once kept the program alive through every SIGTERM.
+TEST(TerminationSignalsRepeated, ASignalThatTheEventLoopDoesNotTakeEndsTheProcessWithinSeconds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(SignalThatNoEventLoopTakes(), ::testing::KilledBySignal(SIGTERM), "nothing was saved");
+}
 
 // nohup and a shell's background jobs start a program with the signal ignored; it stays so.
 TEST(TerminationSignalsInheritance, ASignalTheParentIgnoredStaysIgnored)
