@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <new>
+
 namespace Brisko::Configs {
 
 namespace {
@@ -49,22 +51,45 @@ bool Refuse(QString* whyNot, const QString& reason)
     return false;
 }
 
+std::nullopt_t NotRead(QString* whyNotRead, const QString& reason)
+{
+    if (whyNotRead)
+        *whyNotRead = reason;
+    return std::nullopt;
 }
 
-std::optional<Config> Config::Load(const QString& path)
+}
+
+std::optional<Config> Config::Load(const QString& path, QString* whyNotRead)
 {
     try {
         if (!QFileInfo(path).isFile())
             return std::nullopt;
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            if (!QFileInfo::exists(path))
+                return std::nullopt;
+            return NotRead(whyNotRead, file.errorString());
+        }
+        const qint64 size = file.size();
+        if (size > MaxFileSize)
             return std::nullopt;
-        const QByteArray bytes = file.read(MaxFileSize + 1);
-        if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize)
+        // One byte past the size found reaches the end of the file, and keeps a file that grew past
+        // the limit meanwhile from passing.
+        const QByteArray bytes = file.read(size + 1);
+        if (file.error() != QFileDevice::NoError)
+            return NotRead(whyNotRead, file.errorString());
+        if (bytes.size() > MaxFileSize)
             return std::nullopt;
         return Meta::Read(DecodeFileText(bytes));
-    } catch (...) {
+    } catch (const UnreadableSettings&) {
         return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return NotRead(whyNotRead, QStringLiteral("there is not enough memory to read it"));
+    } catch (const std::exception& error) {
+        return NotRead(whyNotRead, QString::fromUtf8(error.what()));
+    } catch (...) {
+        return NotRead(whyNotRead, QStringLiteral("unknown error"));
     }
 }
 
