@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 // The save replaced the file by a new one: the file then lost its owner, its other names, and its
 // saves in a folder that only the file itself lets the player write.
 namespace Brisko::Configs {
@@ -14,7 +16,7 @@ namespace {
 #ifdef Q_OS_UNIX
 const QByteArray OldText = R"({"Width":20})";
 
-struct Owned {
+struct FileStatus {
     uid_t owner;
     gid_t group;
     mode_t mode;
@@ -28,7 +30,7 @@ bool AddName(const QString& path, const QString& name)
     return link(QFile::encodeName(path).constData(), QFile::encodeName(name).constData()) == 0;
 }
 
-Owned Status(const QString& path)
+FileStatus Status(const QString& path)
 {
     struct stat status {};
     stat(QFile::encodeName(path).constData(), &status);
@@ -58,11 +60,11 @@ TEST(ConfigSaveKeepsFile, TheSuperuserSavingAPlayersFileLeavesItThePlayers)
         GTEST_SKIP() << "only the superuser can save a file of another account";
     const PlayerFolder folder(*player, 0755, FileName, OldText, 06640);
     ASSERT_TRUE(folder.Ready());
-    const Owned before = Status(folder.File());
+    const FileStatus before = Status(folder.File());
 
     QString reason;
     EXPECT_TRUE(Config::Save(Config{}, folder.File(), &reason)) << reason.toStdString();
-    const Owned after = Status(folder.File());
+    const FileStatus after = Status(folder.File());
     EXPECT_EQ(after.owner, player->Uid);
     EXPECT_EQ(after.group, player->Gid);
     EXPECT_EQ(after.mode, mode_t(06640));
@@ -86,7 +88,7 @@ TEST(ConfigSaveKeepsFile, AFileOfTwoNamesKeepsBoth)
     const QString other = dir.filePath(QStringLiteral("other"));
     WriteBytes(path, OldText);
     ASSERT_TRUE(AddName(path, other));
-    const Owned before = Status(path);
+    const FileStatus before = Status(path);
 
     QString reason;
     EXPECT_TRUE(Config::Save(Config{}, path, &reason)) << reason.toStdString();
