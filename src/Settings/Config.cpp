@@ -1,11 +1,13 @@
 #include "Config.h"
 
+#include "FileSave.h"
 #include "FileText.h"
 #include "Meta.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <new>
 
 namespace Brisko::Configs {
 
@@ -15,16 +17,18 @@ namespace {
 // time and memory.
 constexpr qint64 MaxFileSize = 1024 * 1024;
 
-// The temporary file replaces the old one by rename, which the file's own permissions do not
-// stop, and the superuser may write anything: so a file without write permission for its owner
-// (read-only) or for us is refused here.
-bool IsProtected(const QFileInfo& file)
+// The superuser may write anything, and a save that replaces the file is not stopped by the file's
+// own permissions: so a file whose owner may not write it is refused here, as its owner asked.
+QString Protection(const QFileInfo& file)
 {
-    return file.exists() && (!file.isWritable() || !file.permission(QFileDevice::WriteOwner));
+    if (!file.exists() || file.permission(QFileDevice::WriteOwner))
+        return {};
+    return file.permission(QFileDevice::ReadOwner) ? QStringLiteral("it is read-only")
+                                                   : QStringLiteral("its owner may neither read nor write it");
 }
 
-// The rename would put a regular file in place of whatever the name leads to: a device node, a FIFO,
-// or, through a dangling link, a file anywhere. Only a missing name or a regular file (also behind a
+// A regular file would take the place of whatever the name leads to: a device node, a FIFO, or,
+// through a dangling link, a file anywhere. Only a missing name or a regular file (also behind a
 // link) is ours to replace.
 bool IsSettingsFileOrFree(const QFileInfo& file)
 {
@@ -49,27 +53,48 @@ bool Refuse(QString* whyNot, const QString& reason)
     return false;
 }
 
+std::nullopt_t NotRead(QString* whyNotRead, const QString& reason)
+{
+    if (whyNotRead)
+        *whyNotRead = reason;
+    return std::nullopt;
 }
 
-std::optional<Config> Config::Load(const QString& path)
+}
+
+std::optional<Config> Config::Load(const QString& path, QString* whyNotRead)
 {
     try {
         if (!QFileInfo(path).isFile())
             return std::nullopt;
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            if (!QFileInfo::exists(path))
+                return std::nullopt;
+            return NotRead(whyNotRead, file.errorString());
+        }
+        const qint64 size = file.size();
+        if (size > MaxFileSize)
             return std::nullopt;
-        const QByteArray bytes = file.read(MaxFileSize + 1);
-        if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize)
+        // One byte past the size found reaches the end of the file, and keeps a file that grew past
+        // the limit meanwhile from passing.
+        const QByteArray bytes = file.read(size + 1);
+        if (file.error() != QFileDevice::NoError)
+            return NotRead(whyNotRead, file.errorString());
+        if (bytes.size() > MaxFileSize)
             return std::nullopt;
         return Meta::Read(DecodeFileText(bytes));
-    } catch (...) {
+    } catch (const UnreadableSettings&) {
         return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return NotRead(whyNotRead, QStringLiteral("there is not enough memory to read it"));
+    } catch (const std::exception& error) {
+        return NotRead(whyNotRead, QString::fromUtf8(error.what()));
+    } catch (...) {
+        return NotRead(whyNotRead, QStringLiteral("unknown error"));
     }
 }
 
-// Written to a temporary file beside the old one, which is replaced only once the whole text is
-// on disk: a failed or interrupted save keeps the previous settings.
 bool Config::Save(const Config& config, const QString& path, QString* whyNot)
 {
     try {
@@ -77,15 +102,10 @@ bool Config::Save(const Config& config, const QString& path, QString* whyNot)
         const QFileInfo existing(target);
         if (!IsSettingsFileOrFree(existing))
             return Refuse(whyNot, QStringLiteral("it is not a regular file"));
-        if (IsProtected(existing))
-            return Refuse(whyNot, QStringLiteral("it is read-only"));
-        QSaveFile file(target);
-        // QSaveFile's commit ignores a failure of the flush it runs itself (a full disk), and would
-        // put the partial file in place: so the flush is checked here.
-        const QByteArray text = Meta::Write(config);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() || !file.commit())
-            return Refuse(whyNot, file.errorString());
-        return true;
+        if (const QString protection = Protection(existing); !protection.isEmpty())
+            return Refuse(whyNot, protection);
+        QString reason;
+        return SaveFileText(target, Meta::Write(config), reason) || Refuse(whyNot, reason);
     } catch (const std::exception& error) {
         return Refuse(whyNot, QString::fromUtf8(error.what()));
     } catch (...) {

@@ -19,11 +19,13 @@ public:
     bool LogEnabled = true;
 
     /// The settings in the file, or none when it is missing, unreadable, larger than 1 MiB or holds
-    /// null. Never throws.
-    static std::optional<Config> Load(const QString& path);
-    /// Replaces the file with the settings; false when that failed, with the reason in whyNot when
-    /// given, and the old file then stays. Only a missing name or a regular file, also behind a link,
-    /// is replaced. Never throws.
+    /// null. A file that is there but could not be read for a reason other than its content (no
+    /// memory, an I/O error, access refused) gives none as well, with the reason in whyNotRead when
+    /// given: its settings are unknown then, not wrong. Never throws.
+    static std::optional<Config> Load(const QString& path, QString* whyNotRead = nullptr);
+    /// Writes the settings to the file; false when that failed, with the reason in whyNot when given,
+    /// and the old settings then stay. Only a missing name or a regular file, also behind a link, is
+    /// written; the file keeps its folder, owner, group, mode and other names. Never throws.
     static bool Save(const Config& config, const QString& path, QString* whyNot = nullptr);
 };
 

@@ -1,5 +1,7 @@
 #include "Meta.h"
 
+#include "NumberOverflow.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -204,7 +206,7 @@ std::optional<Config> Meta::Read(const QString& text)
     // has no place for one, not even inside a string.
     if (text.contains(QChar(u'\0')))
         throw UnreadableSettings("the text holds a NUL character");
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = WithNumbersInRange(text.toUtf8());
     ConfigReader reader;
     if (!Json::sax_parse(utf8.cbegin(), utf8.cend(), &reader, Json::input_format_t::json, true, false))
         throw UnreadableSettings(reader.Fault());

@@ -14,7 +14,6 @@
 #include "PlayerNotice.h"
 #include "PointerArgs.h"
 #include "ScreenFit.h"
-#include "SettingsSaving.h"
 #include "StatusLabels.h"
 #include "UiThreadGate.h"
 
@@ -56,7 +55,8 @@ MainWindow::MainWindow()
 }
 
 MainWindow::MainWindow(const Platform::MemoryLimits& memory)
-    : _config(Configs::Config::Load(SettingsFile).value_or(Configs::Config{}))
+    : _settingsFile(SettingsFile)
+    , _config(_settingsFile.Load())
     , _memory(memory)
     , _headerGate(std::make_shared<UiThreadGate>(*this))
 {
@@ -323,7 +323,7 @@ void MainWindow::Window_Closed()
     if (_closed)
         return;
     _closed = true;
-    SaveSettings(_config, SettingsFile);
+    _settingsFile.Save(_config);
     _game.Dispose();
 }
 

@@ -6,6 +6,7 @@
 #include "LogFailureNotice.h"
 #include "MemoryLimits.h"
 #include "MineSweeper.h"
+#include "SettingsStore.h"
 
 #include <QMainWindow>
 
@@ -77,6 +78,7 @@ private:
     void Block_PointerReleased(Block* cell, PointerArgs* args);
     void ShowFaceOfState();
 
+    SettingsStore _settingsFile;
     Configs::Config _config;
     Platform::MemoryLimits _memory;
     MineSweeper _game;

@@ -1,3 +1,4 @@
+#include "AddressSpaceLimit.h"
 #include "PoolThreads.h"
 
 #include <QImage>
@@ -17,21 +18,8 @@ using namespace Brisko;
 
 namespace {
 
-/// From now on the process may grow by a little more than a megabyte of address space: too little
-/// for the stack of a new thread.
-void LimitAddressSpaceToCurrentUse()
-{
-    long pages = 0;
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (!statm || std::fscanf(statm, "%ld", &pages) != 1)
-        std::_Exit(2);
-    std::fclose(statm);
-    rlimit limit {};
-    ::getrlimit(RLIMIT_AS, &limit);
-    limit.rlim_cur = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + (1 << 20);
-    if (::setrlimit(RLIMIT_AS, &limit) != 0)
-        std::_Exit(2);
-}
+/// A megabyte more address space: too little for the stack of a new thread.
+constexpr rlim_t ThreadlessRoom = 1 << 20;
 
 /// New threads get the stacks of the usual stack limit, 8 MiB, whatever limit the test runs under
 /// (`ulimit -s 512`): the address-space limits below leave room for less than that, and for more
@@ -74,7 +62,7 @@ bool TakeEveryThreadTheSystemGives()
     gradient.setColorAt(0, Qt::red);
     gradient.setColorAt(1, Qt::blue);
     QPainter painter(&image);
-    LimitAddressSpaceToCurrentUse();
+    LimitAddressSpaceToCurrentUse(ThreadlessRoom);
     if (!TakeEveryThreadTheSystemGives()) {
         std::fputs("the limit let new threads start, so it shows nothing\n", stderr);
         std::_Exit(3);
@@ -87,7 +75,7 @@ bool TakeEveryThreadTheSystemGives()
 [[noreturn]] void KeepThreadsThatAreRefused()
 {
     GiveNewThreadsTheUsualStack();
-    LimitAddressSpaceToCurrentUse();
+    LimitAddressSpaceToCurrentUse(ThreadlessRoom);
     KeepApplicationPoolThreads();
     std::_Exit(0);
 }

@@ -1,5 +1,6 @@
 #include "Config.h"
 #include "FileSizeLimit.h"
+#include "SettingsFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,38 +14,8 @@
 #include <thread>
 #include <vector>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
-
 namespace Brisko::Configs {
 namespace {
-
-const QString FileName = QStringLiteral("Brisko.bcfg");
-const QByteArray DefaultText = R"({"Difficulty":0,"Width":10,"Height":10,"Count":25,"LogEnabled":true})";
-
-// "none", or the five settings in their order, e.g. "0 10 10 25 true".
-std::string Describe(const std::optional<Config>& config)
-{
-    if (!config)
-        return "none";
-    return std::to_string(static_cast<std::int32_t>(config->Difficulty)) + ' ' + std::to_string(config->Width) + ' '
-        + std::to_string(config->Height) + ' ' + std::to_string(config->Count) + ' '
-        + (config->LogEnabled ? "true" : "false");
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 QByteArray WithMark(QStringConverter::Encoding encoding, const char16_t* text)
 {
@@ -141,6 +112,17 @@ std::vector<LoadCase> LoadCases()
         {"RepeatedMemberLastRefused", R"({"Width":1,"Width":"2"})", "none"},
         {"SkippedMembersOfAnyValue", R"({"a":null,"b":1.5e300,"c":"x","d":-7,"e":[true,{}],"Width":20})",
          "0 20 10 25 true"},
+        // A number beyond the range of a double stopped the parser, which made the whole file unreadable.
+        {"SkippedNumberBeyondDouble", R"({"x":1e400, "Width":20})", "0 20 10 25 true"},
+        {"SkippedNumbersBeyondDoubleNested",
+         R"({"x":[-1e400,{"Width":1e999}],"y":1)" + QByteArray(400, '0') + R"(,"Width":20,"z":9e999})",
+         "0 20 10 25 true"},
+        {"SkippedNumberBelowDoubleResolution", R"({"x":1e-400,"Width":20})", "0 20 10 25 true"},
+        {"WidthBeyondDouble", R"({"Width":1e400})", "none"},
+        {"DifficultyBeyondDouble", R"({"Difficulty":-1)" + QByteArray(400, '0') + "}", "none"},
+        {"TopLevelNumberBeyondDouble", "1e400", "none"},
+        {"NumberBeyondDoubleBeforeSyntaxError", R"({"x":1e400,})", "none"},
+        {"NumberBeyondDoubleWithoutComma", R"({"x":1e400 "Width":20})", "none"},
         {"SkippedNestedObjectHoldsSettingNames", R"({"Other":{"Width":5,"Count":null,"x":[{"Height":"y"}]},"Width":20})",
          "0 20 10 25 true"},
         {"NestedAt64", Nested(64), "0 20 10 25 true"},
@@ -180,7 +162,9 @@ TEST_P(ConfigLoadTest, ReadsOnlyValidSettings)
         ASSERT_TRUE(QDir(dir.path()).mkdir(FileName));
     }
 
-    EXPECT_EQ(Describe(Config::Load(path)), given.expected);
+    QString whyNotRead;
+    EXPECT_EQ(Describe(Config::Load(path, &whyNotRead)), given.expected);
+    EXPECT_EQ(whyNotRead.toStdString(), "") << "the content decides, and the file was read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ConfigLoadTest, testing::ValuesIn(LoadCases()),
@@ -253,22 +237,6 @@ TEST(ConfigSaveTest, FailsAndKeepsWhatIsThere)
 }
 
 #ifdef Q_OS_UNIX
-// Each entry of the directory with its kind, e.g. "Brisko.bcfg (link), other (FIFO)".
-std::string Entries(const QDir& dir)
-{
-    std::string entries;
-    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-        struct stat status {};
-        lstat(QFile::encodeName(dir.filePath(name)).constData(), &status);
-        const char* kind = S_ISFIFO(status.st_mode) ? "FIFO"
-            : S_ISLNK(status.st_mode)                ? "link"
-            : S_ISREG(status.st_mode)                ? "file"
-                                                     : "other";
-        entries += (entries.empty() ? "" : ", ") + name.toStdString() + " (" + kind + ")";
-    }
-    return entries;
-}
-
 struct SpecialEntryCase {
     const char* label;
     /// Makes the settings name in the directory, and what else it needs.
