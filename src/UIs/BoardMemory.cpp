@@ -14,10 +14,11 @@ constexpr std::uint64_t BytesPerCell = 240;
 /// The program with a small board: 49 MiB measured, rounded up.
 constexpr std::uint64_t ProgramBytes = 64ull << 20;
 
-/// Address space that the running program holds beyond the memory it uses: its threads' stacks and
-/// heap areas, reserved but mostly untouched. Measured: about 405 MB of address space with a small
-/// board, against the 49 MiB in use; rounded up.
-constexpr std::uint64_t ReservedAddressSpace = 384ull << 20;
+/// Address space that the running program holds beyond the memory it uses, under an address-space
+/// limit, where its threads share the one heap: their stacks, the heap's reserve, the mapped
+/// libraries and fonts. Measured: 94 to 97 MiB more address space than peak resident memory, at
+/// boards from 9 x 9 to 1000 x 1000; rounded up.
+constexpr std::uint64_t ReservedAddressSpace = 128ull << 20;
 
 /// How much of one limit the program may take, and how the player knows that limit.
 struct Bound {

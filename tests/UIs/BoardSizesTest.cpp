@@ -20,7 +20,7 @@ TEST(BoardSizesTest, ABoardIsPlayedOnlyWithinTheGamesCapTheWindowsReachAndTheMem
 {
     const std::string cap = "it has more than the 16777216 cells a game can hold";
     // The address space that the program holds beyond what it uses.
-    constexpr std::uint64_t Reserved = 384 * MiB;
+    constexpr std::uint64_t Reserved = 128 * MiB;
     struct {
         std::uint32_t Width;
         std::uint32_t Height;
@@ -35,13 +35,15 @@ TEST(BoardSizesTest, ABoardIsPlayedOnlyWithinTheGamesCapTheWindowsReachAndTheMem
         {4096, 4096, Largest, {16 * GiB, None, None}, ""},
         // The address-space limit is the program's own, less the stacks and heap areas it reserves.
         {4096, 4096, 81, {24 * GiB, 6 * GiB, None}, ""},
-        {4096, 4096, 81, {24 * GiB, 4 * GiB, None},
-         "it would take about 3.9 GiB, more than the 3.6 GiB that the address-space limit of 4 GiB set for this program leaves it"},
-        {1000, 1000, 0, {24 * GiB, 600 * MiB, None},
-         "it would take about 0.3 GiB, more than the 0.2 GiB that the address-space limit of 0.6 GiB set for this program leaves it"},
+        {4096, 4096, 81, {24 * GiB, 4 * GiB, None}, ""},
+        {4096, 4096, 81, {24 * GiB, 3584 * MiB, None},
+         "it would take about 3.9 GiB, more than the 3.3 GiB that the address-space limit of 3.5 GiB set for this program leaves it"},
+        {1000, 1000, 0, {24 * GiB, 600 * MiB, None}, ""},
+        {1000, 1000, 0, {24 * GiB, 400 * MiB, None},
+         "it would take about 0.3 GiB, more than the 0.2 GiB that the address-space limit of 0.4 GiB set for this program leaves it"},
         // The need is rounded up and the room down, so that the two never read alike.
         {1000, 1000, 0, {24 * GiB, Reserved + EstimatedPeakBytes(1000 * 1000, 0) - 1, None},
-         "it would take about 0.3 GiB, more than the 0.2 GiB that the address-space limit of 0.7 GiB set for this program leaves it"},
+         "it would take about 0.3 GiB, more than the 0.2 GiB that the address-space limit of 0.4 GiB set for this program leaves it"},
         // The fallback board is played under any limit: the program cannot do with less.
         {9, 9, 0, {24 * GiB, 100 * MiB, None}, ""},
         {9, 10, 0, {24 * GiB, 100 * MiB, None},
