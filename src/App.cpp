@@ -22,11 +22,11 @@ App::App(char* programName)
 // The window goes before the application's own teardown, which waits for the thread pool.
 App::~App() = default;
 
-void App::OnFrameworkInitializationCompleted()
+void App::OnFrameworkInitializationCompleted(const Platform::MemoryLimits& memory)
 {
     if (_mainWindow)
         return;
-    _mainWindow = std::make_unique<UIs::MainWindow>();
+    _mainWindow = std::make_unique<UIs::MainWindow>(memory);
     Platform::CloseOnTerminationSignals(*_mainWindow);
     _mainWindow->show();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MachineMemory.h"
+
 #include <QApplication>
 
 #include <memory>
@@ -29,8 +31,9 @@ public:
     explicit App(char* programName);
     ~App() override;
 
-    /// Builds the main window once the application is configured, and shows it.
-    void OnFrameworkInitializationCompleted();
+    /// Builds the main window once the application is configured, and shows it; the window judges
+    /// boards by the given memory limits.
+    void OnFrameworkInitializationCompleted(const Platform::MemoryLimits& memory = Platform::ReadMemoryLimits());
 
 private:
     std::unique_ptr<UIs::MainWindow> _mainWindow;

@@ -4,6 +4,7 @@
 #include "HeapArenas.h"
 #include "MachineMemory.h"
 #include "OutOfMemory.h"
+#include "PoolThreads.h"
 #include "SessionBusProbe.h"
 #include "StartingRoom.h"
 #include "StartupMeasures.h"
@@ -14,13 +15,33 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 namespace Brisko {
 
 namespace {
+
 /// Text that is not given a size of its own: the size the window layouts are drawn for.
 constexpr int TextPixelSize = 14;
+
+/// A thread that the system started runs at once; this leaves a machine under any load its time.
+constexpr std::chrono::seconds ThreadStartDeadline(20);
+
+// The window's paints wait for the pool's threads, and its first label for the thread that reaches
+// the session bus: for good, where the system refused one. The program ends here instead, at once,
+// since a normal end would wait for them as well.
+void EndUnlessThreadsStarted()
+{
+    if (ApplicationPoolThreadsStarted(ThreadStartDeadline) && WarmUpReachedTheBus(ThreadStartDeadline))
+        return;
+    std::fputs("Brisko cannot start: the system refused it a thread that its window needs (too little memory, "
+               "or a process limit reached), or the session bus does not answer.\n",
+               stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 }
 
 int Program::Main(int argc, char** argv)
@@ -36,7 +57,8 @@ int Program::Main(int argc, char** argv)
     Platform::ShareOneHeapUnderAddressSpaceLimit(memory);
     Platform::PassOverSilentSessionBus();
     const auto app = BuildAvaloniaApp(argc, argv);
-    app->OnFrameworkInitializationCompleted();
+    EndUnlessThreadsStarted();
+    app->OnFrameworkInitializationCompleted(memory);
     // Quits, with 0, when the last window has closed.
     return App::exec();
 }

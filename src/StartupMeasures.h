@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace Brisko {
 
 // What start-up does so that the window shows sooner; each is kept for a gain that the start-up
@@ -16,5 +18,10 @@ namespace Brisko {
 /// Called once the application object exists, never before: its constructor sets the C locale,
 /// which no other thread may use meanwhile. The application waits for its thread pool before it ends.
 void StartWarmUp();
+
+/// Waits, up to the deadline, until the warm-up has reached the session bus, the first thing it
+/// does; false when it has not. Qt waits for good for the thread that reaches the bus when the
+/// system refused it, and so would the window's first label.
+bool WarmUpReachedTheBus(std::chrono::milliseconds deadline);
 
 }

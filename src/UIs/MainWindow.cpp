@@ -10,7 +10,6 @@
 #include "GestureState.h"
 #include "GlyphIcon.h"
 #include "Logger.h"
-#include "MachineMemory.h"
 #include "PlayerNotice.h"
 #include "PointerArgs.h"
 #include "ScreenFit.h"
@@ -47,11 +46,6 @@ QString DifficultyHeader(DifficultyMode mode)
     return QStringLiteral("&Difficulty (%1) ...").arg(ToString(mode));
 }
 
-}
-
-MainWindow::MainWindow()
-    : MainWindow(Platform::ReadMemoryLimits())
-{
 }
 
 MainWindow::MainWindow(const Platform::MemoryLimits& memory)

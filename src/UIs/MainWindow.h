@@ -29,9 +29,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    /// Judges boards by the memory this process may have.
-    MainWindow();
-    /// Judges boards by the given memory limits, for tests that must not depend on this machine's.
+    /// Judges boards by the given memory limits: those this process may have, or, in tests that must
+    /// not depend on this machine's, those of the test.
     explicit MainWindow(const Platform::MemoryLimits& memory);
     ~MainWindow() override;
 

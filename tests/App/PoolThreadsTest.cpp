@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +21,8 @@ namespace {
 
 /// A megabyte more address space: too little for the stack of a new thread.
 constexpr rlim_t ThreadlessRoom = 1 << 20;
+/// Far beyond the moments a thread the system started takes to run.
+constexpr std::chrono::seconds StartDeadline(5);
 
 /// New threads get the stacks of the usual stack limit, 8 MiB, whatever limit the test runs under
 /// (`ulimit -s 512`): the address-space limits below leave room for less than that, and for more
@@ -55,6 +58,8 @@ bool TakeEveryThreadTheSystemGives()
     ::alarm(60);
     GiveNewThreadsTheUsualStack();
     KeepApplicationPoolThreads();
+    if (!ApplicationPoolThreadsStarted(StartDeadline))
+        std::_Exit(2);
     QImage image(64, 4096, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     // Across the lines: a gradient down them has a fill of its own that the pool takes no part in.
@@ -72,12 +77,13 @@ bool TakeEveryThreadTheSystemGives()
     std::_Exit(qAlpha(image.pixel(32, image.height() - 1)) == 255 ? 0 : 1);
 }
 
+/// Exits with 0 when the threads given to the pool are told to have started.
 [[noreturn]] void KeepThreadsThatAreRefused()
 {
     GiveNewThreadsTheUsualStack();
     LimitAddressSpaceToCurrentUse(ThreadlessRoom);
     KeepApplicationPoolThreads();
-    std::_Exit(0);
+    std::_Exit(ApplicationPoolThreadsStarted(StartDeadline) ? 0 : 1);
 }
 
 bool AddressSpaceLimitHolds()
@@ -102,12 +108,12 @@ TEST(PoolThreads, APaintNeedsNoNewThreadOnceThePoolHasItsThreads)
     EXPECT_EXIT(FillAfterThreadsAreRefused(), ::testing::ExitedWithCode(0), "");
 }
 
-TEST(PoolThreads, ThreadsRefusedAtStartEndTheProgramWithAMessage)
+// Refused threads were told only by the text of a warning of Qt's.
+TEST(PoolThreads, ThreadsThatTheSystemRefusesAreToldByTheirTasksNeverRunning)
 {
     if (!AddressSpaceLimitHolds())
         GTEST_SKIP() << "no address space limit under AddressSanitizer";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(KeepThreadsThatAreRefused(), ::testing::ExitedWithCode(EXIT_FAILURE),
-                "Brisko cannot start: the system refused it the threads");
+    EXPECT_EXIT(KeepThreadsThatAreRefused(), ::testing::ExitedWithCode(1), "");
 }
 #endif
