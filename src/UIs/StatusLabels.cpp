@@ -3,6 +3,7 @@
 #include "EmojiFont.h"
 #include "PaddedLabel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringView>
@@ -25,18 +26,39 @@ public:
     QSize sizeHint() const override { return WithSteadyWidth(QLabel::sizeHint()); }
     QSize minimumSizeHint() const override { return WithSteadyWidth(QLabel::minimumSizeHint()); }
 
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            _measuredLength = -1;
+        QLabel::changeEvent(event);
+    }
+
 private:
     QSize WithSteadyWidth(QSize hint) const
     {
-        // A run of one character, measured whole, keeps the fractions of its advances.
-        const QFontMetrics metrics = fontMetrics();
-        int widest = 0;
-        for (const QChar character : QStringView(u"0123456789-"))
-            widest = std::max(widest, metrics.horizontalAdvance(QString(text().size(), character)));
         const int around = width() - contentsRect().width() + 2 * margin();
-        hint.setWidth(std::max(NumberLabelWidth, around + widest));
+        hint.setWidth(std::max(NumberLabelWidth, around + WidestRun(text().size())));
         return hint;
     }
+
+    // Measured once for each length: the layout asks for the hints often, the text seldom gains a
+    // digit.
+    int WidestRun(qsizetype length) const
+    {
+        if (length != _measuredLength) {
+            // A run of one character, measured whole, keeps the fractions of its advances.
+            const QFontMetrics metrics = fontMetrics();
+            _widestRun = 0;
+            for (const QChar character : QStringView(u"0123456789-"))
+                _widestRun = std::max(_widestRun, metrics.horizontalAdvance(QString(length, character)));
+            _measuredLength = length;
+        }
+        return _widestRun;
+    }
+
+    mutable qsizetype _measuredLength = -1;
+    mutable int _widestRun = 0;
 };
 
 template <typename Label = QLabel>
