@@ -50,6 +50,9 @@ void FailOtherwise()
 // on some machines, and with no word of the reason.
 TEST(OutOfMemory, AnAllocationThatFailsUncaughtEndsTheProgramWithAMessageAndExitCodeOne)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer ends the process at such an allocation instead of failing it";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(FailInTheEventLoop(AllocateTheImpossible), ::testing::ExitedWithCode(1),
                 "Brisko ran out of memory and ended; the settings and game logs stay as they were");
