@@ -46,18 +46,13 @@ QString FileBehind(const QString& path)
     return target.isEmpty() ? path : target;
 }
 
-bool Refuse(QString* whyNot, const QString& reason)
+// Gives the result of a failure, with its reason in whyNot when the caller asked for it.
+template <typename Result>
+Result Failed(QString* whyNot, const QString& reason, Result result)
 {
     if (whyNot)
         *whyNot = reason;
-    return false;
-}
-
-std::nullopt_t NotRead(QString* whyNotRead, const QString& reason)
-{
-    if (whyNotRead)
-        *whyNotRead = reason;
-    return std::nullopt;
+    return result;
 }
 
 }
@@ -71,7 +66,7 @@ std::optional<Config> Config::Load(const QString& path, QString* whyNotRead)
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             if (!QFileInfo::exists(path))
                 return std::nullopt;
-            return NotRead(whyNotRead, file.errorString());
+            return Failed(whyNotRead, file.errorString(), std::nullopt);
         }
         const qint64 size = file.size();
         if (size > MaxFileSize)
@@ -80,18 +75,18 @@ std::optional<Config> Config::Load(const QString& path, QString* whyNotRead)
         // the limit meanwhile from passing.
         const QByteArray bytes = file.read(size + 1);
         if (file.error() != QFileDevice::NoError)
-            return NotRead(whyNotRead, file.errorString());
+            return Failed(whyNotRead, file.errorString(), std::nullopt);
         if (bytes.size() > MaxFileSize)
             return std::nullopt;
         return Meta::Read(DecodeFileText(bytes));
     } catch (const UnreadableSettings&) {
         return std::nullopt;
     } catch (const std::bad_alloc&) {
-        return NotRead(whyNotRead, QStringLiteral("there is not enough memory to read it"));
+        return Failed(whyNotRead, QStringLiteral("there is not enough memory to read it"), std::nullopt);
     } catch (const std::exception& error) {
-        return NotRead(whyNotRead, QString::fromUtf8(error.what()));
+        return Failed(whyNotRead, QString::fromUtf8(error.what()), std::nullopt);
     } catch (...) {
-        return NotRead(whyNotRead, QStringLiteral("unknown error"));
+        return Failed(whyNotRead, QStringLiteral("unknown error"), std::nullopt);
     }
 }
 
@@ -101,15 +96,15 @@ bool Config::Save(const Config& config, const QString& path, QString* whyNot)
         const QString target = FileBehind(path);
         const QFileInfo existing(target);
         if (!IsSettingsFileOrFree(existing))
-            return Refuse(whyNot, QStringLiteral("it is not a regular file"));
+            return Failed(whyNot, QStringLiteral("it is not a regular file"), false);
         if (const QString protection = Protection(existing); !protection.isEmpty())
-            return Refuse(whyNot, protection);
+            return Failed(whyNot, protection, false);
         QString reason;
-        return SaveFileText(target, Meta::Write(config), reason) || Refuse(whyNot, reason);
+        return SaveFileText(target, Meta::Write(config), reason) || Failed(whyNot, reason, false);
     } catch (const std::exception& error) {
-        return Refuse(whyNot, QString::fromUtf8(error.what()));
+        return Failed(whyNot, QString::fromUtf8(error.what()), false);
     } catch (...) {
-        return Refuse(whyNot, QStringLiteral("unknown error"));
+        return Failed(whyNot, QStringLiteral("unknown error"), false);
     }
 }
 
