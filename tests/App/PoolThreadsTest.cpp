@@ -86,24 +86,13 @@ bool TakeEveryThreadTheSystemGives()
     std::_Exit(ApplicationPoolThreadsStarted(StartDeadline) ? 0 : 1);
 }
 
-bool AddressSpaceLimitHolds()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's own allocations need room that such a limit takes away.
-    return false;
-#else
-    return true;
-#endif
-}
-
 }
 
 // Under an address space limit a large board once left no room for the thread a paint asked for:
 // Qt's pool lost the paint's share of the work, and the window stayed black for good.
 TEST(PoolThreads, APaintNeedsNoNewThreadOnceThePoolHasItsThreads)
 {
-    if (!AddressSpaceLimitHolds())
-        GTEST_SKIP() << "no address space limit under AddressSanitizer";
+    SKIP_UNDER_ADDRESS_SANITIZER();
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(FillAfterThreadsAreRefused(), ::testing::ExitedWithCode(0), "");
 }
@@ -111,8 +100,7 @@ TEST(PoolThreads, APaintNeedsNoNewThreadOnceThePoolHasItsThreads)
 // Refused threads were told only by the text of a warning of Qt's.
 TEST(PoolThreads, ThreadsThatTheSystemRefusesAreToldByTheirTasksNeverRunning)
 {
-    if (!AddressSpaceLimitHolds())
-        GTEST_SKIP() << "no address space limit under AddressSanitizer";
+    SKIP_UNDER_ADDRESS_SANITIZER();
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(KeepThreadsThatAreRefused(), ::testing::ExitedWithCode(1), "");
 }

@@ -1,3 +1,4 @@
+#include "AddressSpaceLimit.h"
 #include "Program.h"
 #include "StartingRoom.h"
 
@@ -76,9 +77,7 @@ namespace {
 // Under such limits the program once crashed part way, in a font or culture library, or froze.
 TEST(StartingRoom, BelowTheLeastAddressSpaceTheProgramSaysSoAndWritesNothing)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's own allocations need room that such a limit takes away";
-#endif
+    SKIP_UNDER_ADDRESS_SANITIZER();
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(StartBelowTheLeastAddressSpace(), ::testing::ExitedWithCode(1), "Brisko cannot start: its address-space limit");
 }

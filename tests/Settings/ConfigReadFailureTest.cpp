@@ -70,9 +70,7 @@ constexpr qsizetype MiB = 1024 * 1024;
 // the file was taken for unreadable: the close then wrote the defaults over the player's settings.
 TEST(ConfigReadFailure, UnderAnAddressSpaceLimitASmallFileIsReadAndOneBeyondItIsNotRead)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's own allocations need room that such a limit takes away";
-#endif
+    SKIP_UNDER_ADDRESS_SANITIZER();
     // The child is forked, so that it reads the files made here and this process removes them.
     GTEST_FLAG_SET(death_test_style, "fast");
     QTemporaryDir dir;

@@ -2,6 +2,15 @@
 
 #include <QtGlobal>
 
+/// Skips a test that sets an address-space limit in a build with AddressSanitizer, whose own
+/// allocations and reservations need more room than such a limit leaves.
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_UNDER_ADDRESS_SANITIZER() \
+    GTEST_SKIP() << "the address sanitizer reserves more address space than such a limit leaves"
+#else
+#define SKIP_UNDER_ADDRESS_SANITIZER() static_cast<void>(0)
+#endif
+
 #if defined(Q_OS_LINUX)
 #include <sys/resource.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+#include "AddressSpaceLimit.h"
 #include "Block.h"
 #include "FileSizeLimit.h"
 #include "MainWindow.h"
@@ -159,9 +160,7 @@ private:
 
 TEST(MainWindowErrors, ABoardTooLargeForTheMemoryIsReportedAndTheDefaultBoardIsPlayed)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
-#endif
+    SKIP_UNDER_ADDRESS_SANITIZER();
     Sandbox sandbox(Settings(3, 1100, 1100, 10, false));
     std::unique_ptr<Window> window;
     {
@@ -177,9 +176,7 @@ TEST(MainWindowErrors, ABoardTooLargeForTheMemoryIsReportedAndTheDefaultBoardIsP
 // board that fits alone but not twice is now built once the previous one is gone.
 TEST(MainWindowErrors, ANewGameLetsGoOfThePreviousBoardWhenTwoWouldNotFit)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
-#endif
+    SKIP_UNDER_ADDRESS_SANITIZER();
     // Half of 1 GiB holds the program with one board of 1100 x 1100 cells, not with two.
     Sandbox sandbox(Settings(3, 1100, 1100, 10, true));
     auto window = std::make_unique<Window>(Platform::MemoryLimits{1ull << 30});
